@@ -47,7 +47,7 @@ struct Point {
   int y = 0;
 };
 
-// All four edges belong to the rectangle.
+// All four edges belong to the rectangle. It is empty when they are the wrong way round.
 struct Rect {
   int left = 0;
   int top = 0;
@@ -99,11 +99,14 @@ class Graphics {
   void PatternLine(Point from, int length, std::uint16_t pattern, PcColour colour);
   // Lines from each point to the next.
   void DrawPolygon(std::span<const Point> points, PcColour colour);
+  // The last point is joined to the first.
   void FillPolygon(std::span<const Point> points, const Fill& fill, PcColour outline);
   // A bar of 8 x 8 pixels and eight pattern lines in one go: the fast road for text and pictures.
   void PaintCell(Point corner, const CellBits& bits, PcColour ink, PcColour paper);
 
+  // In bytes. An area that is wider or higher than the screen has size 0 and an empty image.
   static std::size_t ImageSize(const Rect& area);
+  // Reads past the viewport; what lies outside the screen is black.
   Image GetImage(const Rect& area) const;
   void PutImage(Point corner, const Image& image);
 
