@@ -36,12 +36,6 @@ struct DirectoryEntry {
   PackedTime time = 0;
 };
 
-enum class OpenMode {
-  kRead,
-  kUpdate,     // Read and write a file that exists.
-  kCreateNew,  // Read and write a new, empty file; fails when the name is taken.
-};
-
 enum class DosError { kNone = 0, kFileNotFound = 2, kPathNotFound = 3, kAccessDenied = 5 };
 
 struct ExecResult {
@@ -61,7 +55,8 @@ class Dos {
 
   // Why the program cannot work in the directory it was started in; empty when it can.
   std::string StartError() const;
-  // The command-line parameters, with a host path behind "=" turned into its DOS form.
+  // The command-line parameters, with a host path behind "=" turned into its DOS form: a full
+  // path, except that a bare name stays one. Other values start from the directory behind "/D=".
   std::vector<std::string> Parameters() const;
   // Empty when the variable is not set.
   std::string GetEnv(std::string_view name) const;
@@ -81,7 +76,8 @@ class Dos {
   std::vector<DirectoryEntry> ListDirectory();
   bool FileExists(std::string_view path) const;
   // Looks in the current directory, then along a ";" list. Gives the name as it is for the
-  // current directory and with its directory in front otherwise.
+  // current directory and with its directory in front otherwise. As in Execute, "MORVIEW.EXE" and
+  // its siblings stand for the host programs "morview" and so on.
   std::optional<std::string> SearchFile(std::string_view name, std::string_view directories) const;
 
   std::optional<DosFile> Open(std::string_view path, OpenMode mode = OpenMode::kRead) const;

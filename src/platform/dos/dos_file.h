@@ -11,6 +11,12 @@
 
 namespace mor {
 
+enum class OpenMode {
+  kRead,
+  kUpdate,     // Read and write a file that exists.
+  kCreateNew,  // Read and write a new, empty file; fails when the name is taken.
+};
+
 enum class FileOperation { kOpen, kRead, kWrite, kSync, kClose, kRename, kDelete };
 
 // Asked before each file operation; answering true makes it fail. Tests break the disk with it.
@@ -41,6 +47,13 @@ class DosFile {
  private:
   friend class Dos;
   DosFile(int descriptor, std::string host_path, const FaultHook& fault_hook);
+
+  // The work of Dos::Open, Dos::ReplaceFile and Dos::DeleteFile, once the host path is known.
+  static std::optional<DosFile> Open(std::string host_path, OpenMode mode, const FaultHook& hook);
+  static bool Replace(const std::string& host_path, ByteView bytes, const FaultHook& hook);
+  static bool Delete(const std::string& host_path, const FaultHook& hook);
+
+  bool Fails(FileOperation operation) const;
 
   int descriptor_;
   std::string host_path_;
