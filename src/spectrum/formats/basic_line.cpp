@@ -1,0 +1,53 @@
+#include "spectrum/formats/basic_line.h"
+
+#include "spectrum/formats/five_byte_number.h"
+
+namespace mor {
+namespace {
+
+constexpr std::uint8_t kCursorLeftCode = 8;
+constexpr std::uint8_t kCursorRightCode = 9;
+constexpr std::uint8_t kHiddenNumberCode = 14;
+
+// False when the line ends between a code and the bytes that belong to it.
+bool DecodeCodes(ByteView codes, const BasicLineOptions& options, ListingPieces& pieces) {
+  CodeSpeller speller(options.keywords);
+  ByteReader in(codes);
+  while (in.Remaining() > 0) {
+    const std::uint8_t code = in.Byte();
+    if (code == kHiddenNumberCode) {
+      in.Skip(kFiveByteNumberSize);
+    } else if (IsColourCode(code) && options.colour_codes) {
+      if (in.Remaining() == 0) return false;
+      if (codes[in.Position()] <= MaxColourArgument(code)) {
+        pieces.emplace_back(ColourChange{code, in.Byte()});
+      } else {
+        pieces.emplace_back(speller.Spell(code));
+      }
+    } else if (code == kCursorLeftCode && options.cursor_codes) {
+      pieces.emplace_back(CursorBack{});
+    } else if (code != kCursorRightCode || !options.cursor_codes) {
+      pieces.emplace_back(speller.Spell(code));
+    }
+  }
+  return in.Ok();
+}
+
+}  // namespace
+
+ListingItem DecodeBasicLine(ByteView memory, int address, const BasicLineOptions& options) {
+  ByteReader in = ReaderAtAddress(memory, address);
+  const auto [high, low] = in.Array<2>();
+  const std::size_t length = in.Word();  // With the byte that ends the line.
+  if (!in.Ok()) return {};
+
+  ListingItem line;
+  line.pieces.emplace_back(LineNumber{static_cast<std::uint16_t>(high << 8 | low)});
+  // Protected programs give their lines absurd lengths: list what there is.
+  const ByteView codes = in.Take(std::min(length > 0 ? length - 1 : 0, in.Remaining()));
+  in.Skip(1);
+  if (DecodeCodes(codes, options, line.pieces)) line.next = AddressOf(in);
+  return line;
+}
+
+}  // namespace mor
