@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "framework/display/fonts.h"
 #include "framework/display/glyph_art.h"
@@ -132,6 +134,28 @@ constexpr GlyphBand kBands[] = {
       ".#....#. ......#. .######. ....##.. ...#.... ..##.... ........ .#####..",
       "........ ..####.. ........ ........ ........ ........ ........ ........"}},
 };
+
+// A number of one or two digits in rows 1 to 5 of a cell.
+constexpr CellBits SmallNumber(int number) {
+  constexpr std::string_view kDigits[] = {
+      "### .#. ##. ### #.# ### .## ### ### ###",  //
+      "#.# ##. ..# ..# #.# #.. #.. ..# #.# #.#",  //
+      "#.# .#. .#. .## ### ##. ### .#. ### ###",  //
+      "#.# .#. #.. ..# ..# ..# #.# .#. #.# ..#",  //
+      "### ### ### ### ..# ##. ### .#. ### ##.",
+  };
+  CellBits glyph{};
+  const auto draw = [&](int digit, int left) {
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        if (kDigits[y][digit * 4 + x] == '#') glyph[y + 1] |= 0x80 >> (left + x);
+      }
+    }
+  };
+  if (number >= 10) draw(number / 10, 0);
+  draw(number % 10, number >= 10 ? 4 : 2);
+  return glyph;
+}
 
 // Bits 0 to 3 are the top right, top left, bottom right and bottom left quarter.
 constexpr CellBits BlockGraphic(int quarters) {
