@@ -47,6 +47,8 @@ inline constexpr std::uint8_t kCapsLockOn = 0x40;
 struct Keystroke {
   std::uint8_t character = 0;
   std::uint8_t scan_code = 0;
+
+  bool operator==(const Keystroke&) const = default;
 };
 
 class Keyboard {
@@ -56,7 +58,8 @@ class Keyboard {
   virtual bool KeyAvailable() = 0;
   // Takes the oldest waiting key, if there is one.
   virtual std::optional<Keystroke> ReadKey() = 0;
-  // While a key is waiting, the shift byte with which it was pressed; otherwise the present one.
+  // Each call moves on by one change, so that none is missed while the program is busy. It stops
+  // at the byte with which the oldest waiting key was pressed, or else at the present one.
   virtual std::uint8_t ShiftFlags() = 0;
   // Sleeps until a key is waiting, the shift byte has changed, or the time is up.
   virtual void WaitForInput(Milliseconds limit) = 0;
