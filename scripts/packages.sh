@@ -3,7 +3,7 @@
 
 build_packages=(g++ cmake ninja-build libsdl2-dev)
 bench_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps time)
+  xvfb xauth xdotool x11-apps x11-xkb-utils time)
 test_packages=("${bench_packages[@]}" clang libclang-rt-dev clang-format clang-tidy
   zmakebas fuse-emulator-utils fuse-emulator-sdl opense-basic)
 
