@@ -32,6 +32,11 @@ void TestDisk::WriteText(std::string_view name, std::string_view text) const {
   std::ofstream(Path(name), std::ios::binary) << text;
 }
 
+void TestDisk::WriteScript(std::string_view name, std::string_view commands) const {
+  WriteText(name, "#!/bin/sh\n" + std::string(commands) + "\n");
+  fs::permissions(Path(name), fs::perms::owner_all);
+}
+
 Bytes TestDisk::ReadFile(std::string_view name) const {
   const std::string text = ReadText(name);
   return {text.begin(), text.end()};

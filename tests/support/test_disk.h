@@ -21,6 +21,8 @@ class TestDisk {
   std::filesystem::path Path(std::string_view name = "") const;
   void WriteFile(std::string_view name, ByteView bytes) const;
   void WriteText(std::string_view name, std::string_view text) const;
+  // An executable shell script, to stand in for a program.
+  void WriteScript(std::string_view name, std::string_view commands) const;
   Bytes ReadFile(std::string_view name) const;
   std::string ReadText(std::string_view name) const;
   bool Exists(std::string_view name) const;
