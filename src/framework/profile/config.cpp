@@ -57,7 +57,7 @@ std::optional<int> FindExtension(const Extensions& entries, std::string_view ext
 std::optional<std::string> FindConfigFile(const Dos& dos) {
   const std::optional<std::string> found = dos.SearchFile(kConfigFile, dos.SearchPath());
   if (!found) return std::nullopt;
-  return FullFileName(dos, *found);
+  return dos.FullPath(*found);  // Uncut: a folder on PATH may lie at any depth.
 }
 
 bool LoadConfig(Dos& dos, ConfigValues& config, bool prepare) {
