@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -22,6 +23,12 @@ struct Saturation {
 
 // What an operator makes of its operands.
 using Outcome = std::variant<FormulaValue, FormulaCode, Saturation>;
+
+// The outcome of a guarded operation.
+inline Outcome OrSaturate(std::optional<Real> result, FormulaCode code = FormulaCode::kOverflow) {
+  if (!result) return Saturation{code};
+  return *result;
+}
 
 // Computes the operators that were registered with HostOperatorHandler, told apart by their ids.
 using HostFunction = std::function<Outcome(int id, std::span<const FormulaValue> values)>;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calculator/operator_handler.h"
+#include "framework/text/real.h"
+
+// The functions between strings and numbers.
+
+namespace mor {
+
+// The number that is left when all characters that cannot belong to one are taken out, clamped.
+std::optional<Real> NumberInText(std::string text);
+
+Outcome HandleVal(const std::string& text);
+Outcome HandleLen(const std::string& text);
+Outcome HandleAsc(const std::string& text);
+Outcome HandleChr(Real code);
+
+// Between 16-bit words and their digits.
+Outcome HandleHex(Real x);
+Outcome HandleBin(Real x);
+Outcome HandleUnhex(const std::string& digits);
+Outcome HandleUnbin(const std::string& digits);
+
+// Groups of up to two, or up to four, hexadecimal digits as characters, the low byte first. Any
+// other character ends a group.
+Outcome HandleBytes(const std::string& digits);
+Outcome HandleWords(const std::string& digits);
+
+}  // namespace mor

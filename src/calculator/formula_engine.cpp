@@ -1,0 +1,45 @@
+#include "calculator/formula_engine.h"
+
+#include <algorithm>
+
+#include "calculator/binary_operators.h"
+#include "calculator/built_ins.h"
+#include "calculator/numeric_functions.h"
+
+namespace mor {
+
+FormulaEngine::FormulaEngine(const EngineOptions& options)
+    : capacity_(options.capacity), dictionary_(options.dictionary_size) {
+  if (options.with_constants) AddBuiltInConstants(*this);
+  if (options.with_functions) AddBuiltInOperators(*this);
+}
+
+bool FormulaEngine::AddFormulaOperator(std::string_view names, const FormulaOperator& entry) {
+  if (Count() >= capacity_) return false;
+  const auto place =
+      std::ranges::upper_bound(table_, entry.priority, {}, &FormulaOperator::priority);
+  const int position = static_cast<int>(place - table_.begin()) + 1;
+  if (!dictionary_.RegisterOperatorNames(position, names)) return false;
+  table_.insert(place, entry);
+  UpdateMinusIndexes();
+  return true;
+}
+
+bool FormulaEngine::AddFormulaConstant(std::string_view name, Real value) {
+  return dictionary_.DictionaryInsert(name, value);
+}
+
+int FormulaEngine::FindOperator(const OperatorHandler& handler, OperatorKind kind) const {
+  for (int position = 1; position <= Count(); ++position) {
+    const FormulaOperator& entry = OperatorAt(position);
+    if (entry.handler == handler && entry.kind == kind) return position;
+  }
+  return 0;
+}
+
+void FormulaEngine::UpdateMinusIndexes() {
+  minus_index_ = FindOperator(HandleSubtract, OperatorKind::kBinary);
+  neg_index_ = FindOperator(HandleNeg, OperatorKind::kPrefix);
+}
+
+}  // namespace mor
