@@ -20,7 +20,7 @@ bool DecodeCodes(ByteView codes, const BasicLineOptions& options, ListingPieces&
     } else if (IsColourCode(code) && options.colour_codes) {
       if (in.Remaining() == 0) return false;
       if (codes[in.Position()] <= MaxColourArgument(code)) {
-        pieces.emplace_back(ColourChange{code, in.Byte()});
+        pieces.emplace_back(ColourCode{code, in.Byte()});
       } else {
         pieces.emplace_back(speller.Spell(code));
       }

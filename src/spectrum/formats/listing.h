@@ -21,13 +21,13 @@ struct FixedText {  // The lister's own words and numbers.
 struct SpectrumText {  // One character or keyword of the file.
   std::string text;
 };
-struct ColourChange {
+struct ColourCode {
   std::uint8_t code;  // kInkCode to kInverseCode.
   std::uint8_t value;
 };
 struct CursorBack {};
 
-using ListingPiece = std::variant<LineNumber, FixedText, SpectrumText, ColourChange, CursorBack>;
+using ListingPiece = std::variant<LineNumber, FixedText, SpectrumText, ColourCode, CursorBack>;
 using ListingPieces = std::vector<ListingPiece>;
 
 // A BASIC line or a variable. A malformed one has the pieces before the fault, and no `next`.
