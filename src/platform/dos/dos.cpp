@@ -145,6 +145,10 @@ std::vector<DirectoryEntry> Dos::ListDirectory() {
 
 bool Dos::FileExists(std::string_view path) const { return IsHostFile(state_->HostPath(path)); }
 
+bool Dos::DirectoryExists(std::string_view path) const {
+  return IsHostDirectory(state_->HostPath(path));
+}
+
 std::optional<std::string> Dos::SearchFile(std::string_view name,
                                            std::string_view directories) const {
   std::vector<std::string_view> places = PathPieces(directories, ";");

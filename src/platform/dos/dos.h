@@ -75,6 +75,7 @@ class Dos {
   // below the root of a drive.
   std::vector<DirectoryEntry> ListDirectory();
   bool FileExists(std::string_view path) const;
+  bool DirectoryExists(std::string_view path) const;
   // Looks in the current directory, then along a ";" list. Gives the name as it is for the
   // current directory and with its directory in front otherwise. As in Execute, "MORVIEW.EXE" and
   // its siblings stand for the host programs "morview" and so on.
