@@ -53,8 +53,9 @@ std::size_t FindFullDosPath(std::string_view text, const PathResolver& paths) {
 }
 
 std::string HostSpelling(std::string_view dos_path, const PathResolver& paths) {
-  const std::string path = paths.Resolve(dos_path).host_path;
-  return dos_path.ends_with('\\') && path != "/" ? path + '/' : path;
+  std::string path = paths.Resolve(dos_path).host_path;
+  if (dos_path.ends_with('\\') && !path.ends_with('/')) path += '/';
+  return path;
 }
 
 // Nothing but its existence tells a relative path from a word, so the word must look the part too:
