@@ -9,7 +9,6 @@ namespace mor {
 namespace {
 
 constexpr int kFirstBlockGraphic = 0x80;
-constexpr int kFirstUdg = 0x90;
 
 // A cell of DigitKeyTable: one byte, or two.
 struct Input {

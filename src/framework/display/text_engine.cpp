@@ -2,13 +2,13 @@
 
 #include "framework/display/fonts.h"
 #include "framework/memory/byte_reader.h"
+#include "framework/zx/keywords.h"
 
 namespace mor {
 namespace {
 
 constexpr int kFirstCharacter = 32;
 constexpr int kFirstBlockGraphic = 128;
-constexpr int kFirstUdg = 144;
 constexpr int kLastUdg = 164;
 
 // Entry `index` of the glyph table that a system variable points at, if it lies in the RAM.

@@ -17,6 +17,9 @@ inline constexpr std::uint8_t kFlashCode = 18;
 inline constexpr std::uint8_t kBrightCode = 19;
 inline constexpr std::uint8_t kInverseCode = 20;
 
+// The user-defined graphics reach from here to the first keyword.
+inline constexpr std::uint8_t kFirstUdg = 144;
+
 inline constexpr std::uint8_t kSpectrumToken = 163;
 inline constexpr std::uint8_t kRndToken = 165;
 inline constexpr std::uint8_t kOrToken = 197;

@@ -4,6 +4,7 @@
 
 #include "framework/desk/desk.h"
 #include "framework/zx/keywords.h"
+#include "platform/dos/bytes.h"
 
 namespace mor {
 
