@@ -9,14 +9,10 @@ int ProgramTest::Run(const Script& script, const std::vector<std::string>& argum
   Dos dos(disk.Process(arguments));
   dos.SetFaultHook(fault_hook);
   devices.Play(script);
-  try {
-    const int exit_code = main_(dos, devices.Get());
-    EXPECT_TRUE(devices.ScriptFinished()) << "The program ended early\n" << devices.console_text;
-    return exit_code;
-  } catch (const OutOfKeys&) {
-    ADD_FAILURE() << "The program is still waiting for a key:\n" << ScreenPage(Screen());
-    return -1;
-  }
+  const int exit_code = main_(dos, devices.Get());
+  EXPECT_TRUE(devices.ScriptFinished()) << "The program ended early\n" << devices.console_text;
+  EXPECT_FALSE(devices.ran_out_of_keys) << "The program wants more keys\n" << ScreenPage(Screen());
+  return exit_code;
 }
 
 void ProgramTest::Configure(const std::function<void(ConfigValues&)>& change) {

@@ -228,7 +228,14 @@ bool ReadSpectrumLine(std::string& text, const LineInputOptions& options,
 
 std::string QuotedForEditing(std::string_view value) {
   std::string text{kQuote};
-  for (const char character : value) text.append(character == kQuote ? 2 : 1, character);
+  for (const char character : value) {
+    if (character == CursorMark || character == PendingMark) {
+      // The editor would take these for its own marks, so they go between quotes as codes.
+      text += "\"#" + std::to_string(character) + kQuote;
+    } else {
+      text.append(character == kQuote ? 2 : 1, character);
+    }
+  }
   return text + CursorMark + kQuote;
 }
 

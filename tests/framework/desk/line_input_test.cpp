@@ -84,6 +84,7 @@ TEST_F(LineInput, AQuotedTextIsAcceptedOnlyInQuotesAndTypingReplacesIt) {
   EXPECT_EQ(Edit("1984_", {Key::kEnter}, kPlainEdit), "2_");
 
   EXPECT_EQ(QuotedForEditing("7\" disc"), "\"7\"\" disc\x18\"");
+  EXPECT_EQ(QuotedForEditing({&CursorMark, 1}), "\"\"#24\"\x18\"");
 }
 
 TEST_F(LineInput, GrowsUpwardsAndLeavesNothingBehindWhenItShrinks) {
