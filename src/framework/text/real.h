@@ -19,7 +19,7 @@ class Real {
   static constexpr std::size_t kSize = 6;
   static constexpr int kFractionBits = 39;
   static constexpr double kSmallest = 0x1p-128;
-  static constexpr double kLargest = 0x1.fffffffffcp126;
+  static constexpr double kLargest = 0x1.fffffffffep126;
 
   constexpr Real() = default;
 

@@ -138,13 +138,14 @@ std::optional<DecodedToken> DecodeQuotedToken(std::string_view line, TokenSyntax
   std::string_view rest = line;
   std::string text;
   while (true) {
+    const int consumed = LengthOf(line) - LengthOf(rest);
+    while (syntax.skip_blanks && Skip(rest, NumberBlankChar)) continue;
     if (Skip(rest, QuoteChar)) {
       if (!ReadQuotedPart(rest, text)) return std::nullopt;
     } else if (syntax.allow_codes && Skip(rest, CodeChar)) {
       if (!ReadCode(rest, text)) return std::nullopt;
-    } else if (!syntax.skip_blanks || !Skip(rest, NumberBlankChar)) {
-      return DecodedToken{.text = LeftPart(text, kMaxString),
-                          .consumed = LengthOf(line) - LengthOf(rest)};
+    } else {
+      return DecodedToken{.text = LeftPart(text, kMaxString), .consumed = consumed};
     }
   }
 }

@@ -59,7 +59,7 @@ int FindOutsideQuotes(int from, std::string_view pattern, std::string_view text,
 // A quoted token writes any text in printable characters: "say ""hi"""#13#10.
 
 struct TokenSyntax {
-  bool skip_blanks = false;  // Before, between and behind the parts.
+  bool skip_blanks = false;  // In front of each part.
   bool allow_codes = true;
 };
 

@@ -105,8 +105,9 @@ class KeyHelp : public DeskTest {
 
   std::string Words() const {
     std::string text = Message();
-    const auto gaps = std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == a; });
-    text.erase(gaps.begin(), gaps.end());
+    const auto gaps =
+        std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == a; });
+    text.erase(gaps, text.end());
     return text;
   }
 };
