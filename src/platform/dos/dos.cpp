@@ -178,8 +178,9 @@ std::optional<Bytes> Dos::ReadFile(std::string_view path, std::size_t limit) con
   return bytes;
 }
 
-bool Dos::ReplaceFile(std::string_view path, ByteView bytes) {
-  return DosFile::Replace(state_->HostPath(path), bytes, state_->fault_hook);
+bool Dos::ReplaceFile(std::string_view path, ByteView bytes,
+                      const std::function<bool()>& still_wanted) {
+  return DosFile::Replace(state_->HostPath(path), bytes, still_wanted, state_->fault_hook);
 }
 
 bool Dos::DeleteFile(std::string_view path) {

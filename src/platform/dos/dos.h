@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,7 +86,9 @@ class Dos {
   // The first `limit` bytes of a file, or all of a shorter one.
   std::optional<Bytes> ReadFile(std::string_view path, std::size_t limit) const;
   // Creates or replaces a file in one step: whatever happens, it holds the old bytes or the new.
-  bool ReplaceFile(std::string_view path, ByteView bytes);
+  // `still_wanted` has the last word; it is asked when the new bytes are safely on the disk.
+  bool ReplaceFile(std::string_view path, ByteView bytes,
+                   const std::function<bool()>& still_wanted = {});
   bool DeleteFile(std::string_view path);
 
   // Runs a program in the current directory, without a shell, and waits for it to end.

@@ -116,7 +116,8 @@ std::optional<DosFile> DosFile::Open(std::string host_path, OpenMode mode, const
   return file;
 }
 
-bool DosFile::Replace(const std::string& host_path, ByteView bytes, const FaultHook& hook) {
+bool DosFile::Replace(const std::string& host_path, ByteView bytes,
+                      const std::function<bool()>& still_wanted, const FaultHook& hook) {
   const std::filesystem::path target = FollowLinks(host_path);
   if (!MayReplace(target) || MadeToFail(hook, FileOperation::kOpen, host_path)) return false;
 
@@ -128,7 +129,8 @@ bool DosFile::Replace(const std::string& host_path, ByteView bytes, const FaultH
 
   CopyOwnerAndPermissions(target, file.descriptor_);
   if (!file.WriteAt(0, bytes) || !file.Sync() || !file.Close() ||
-      file.Fails(FileOperation::kRename) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+      (still_wanted && !still_wanted()) || file.Fails(FileOperation::kRename) ||
+      std::rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
   }

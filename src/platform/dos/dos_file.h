@@ -50,7 +50,8 @@ class DosFile {
 
   // The work of Dos::Open, Dos::ReplaceFile and Dos::DeleteFile, once the host path is known.
   static std::optional<DosFile> Open(std::string host_path, OpenMode mode, const FaultHook& hook);
-  static bool Replace(const std::string& host_path, ByteView bytes, const FaultHook& hook);
+  static bool Replace(const std::string& host_path, ByteView bytes,
+                      const std::function<bool()>& still_wanted, const FaultHook& hook);
   static bool Delete(const std::string& host_path, const FaultHook& hook);
 
   bool Fails(FileOperation operation) const;

@@ -1,0 +1,10 @@
+#include "apps/dbmanager/index_application.h"
+#include "platform/devices/host_devices.h"
+#include "platform/sdl/sdl_devices.h"
+
+int main(int argc, char** argv) {
+  mor::HostConsole console;
+  mor::SdlDevices devices(console);
+  mor::Dos dos(mor::ThisProcess(argc, argv));
+  return mor::IndexMain(dos, devices.Get());
+}

@@ -1,0 +1,131 @@
+#include "apps/dbmanager/table_sort.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/tables/database_cell.h"
+#include "catalogue/tables/database_record.h"
+#include "framework/memory/guarded.h"
+
+namespace mor {
+namespace {
+
+constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kComparedAtOnce = 256 * kDatabaseRecordSize;
+// Right-aligned in this many characters, the texts of any two numbers compare by value.
+constexpr int kNumberWidth = 11;
+
+using Keys = std::vector<std::string>;
+// For each place in the sorted table, from 0, the place that its record comes from.
+using Sources = std::vector<std::uint32_t>;
+
+std::size_t CountRecords(ByteView table) { return table.size() / kDatabaseRecordSize; }
+
+DatabaseRecord RecordAt(ByteView table, std::size_t place) {
+  return DecodeDatabaseRecord(table.subspan(place * kDatabaseRecordSize, kDatabaseRecordSize));
+}
+
+// One for each record; all empty unless the column shows a link.
+std::vector<std::string> LinkNamesOf(ByteView table, const SortOrder& order) {
+  const std::optional<LinkKind> kind = LinkKindOf(order.column);
+  if (!kind || order.link_file == nullptr) return std::vector<std::string>(CountRecords(table));
+
+  std::vector<Link> links(CountRecords(table));
+  for (std::size_t place = 0; place < links.size(); ++place) {
+    links[place] = RecordAt(table, place).links[*kind];
+  }
+  return order.link_file->LinkNames(links);
+}
+
+Keys SortKeys(ByteView table, const SortOrder& order) {
+  // The width matters only to numbers and to directories, which must not be shortened.
+  const int width = order.column == DatabaseColumn::kDirectory ? kMaxColumnLine : kNumberWidth;
+  Keys keys = LinkNamesOf(table, order);
+  for (std::size_t place = 0; place < keys.size(); ++place) {
+    const DatabaseRecord record = RecordAt(table, place);
+    const DatabaseCell cell{.column = order.column,
+                            .width = width,
+                            .record_number = static_cast<int>(place) + 1,
+                            .record = record,
+                            .link_name = keys[place]};
+    keys[place] = IsUsed(record) ? FormatDatabaseCell(cell, order.config) : "";
+  }
+  return keys;
+}
+
+Sources SortRange(const Keys& keys) {
+  Sources sources(keys.size());
+  std::iota(sources.begin(), sources.end(), 0);
+  const auto KeyCompare = [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; };
+  std::ranges::stable_sort(sources, KeyCompare);
+  return sources;
+}
+
+void SwapRecords(MutableBytes table, std::size_t a, std::size_t b) {
+  std::ranges::swap_ranges(table.subspan(a * kDatabaseRecordSize, kDatabaseRecordSize),
+                           table.subspan(b * kDatabaseRecordSize, kDatabaseRecordSize));
+}
+
+// Only whole records move, so bytes behind the last one stay where they are.
+Bytes Rearranged(Bytes table, Sources sources) {
+  for (std::uint32_t start = 0; start < sources.size(); ++start) {
+    std::uint32_t place = start;
+    while (sources[place] != start) {
+      SwapRecords(table, place, sources[place]);
+      place = std::exchange(sources[place], place);
+    }
+    sources[place] = place;
+  }
+  return table;
+}
+
+bool FileHolds(const Dos& dos, std::string_view file_name, ByteView bytes) {
+  const std::optional<DosFile> file = dos.Open(file_name);
+  if (!file) return false;
+  std::array<std::uint8_t, kComparedAtOnce> buffer{};
+  for (std::size_t offset = 0; offset < bytes.size(); offset += buffer.size()) {
+    const MutableBytes found(buffer.data(), std::min(buffer.size(), bytes.size() - offset));
+    if (!file->ReadAllAt(offset, found)) return false;
+    if (!std::equal(found.begin(), found.end(), &bytes[offset])) return false;
+  }
+  return file->Size() == bytes.size();
+}
+
+bool SortAndReplace(Dos& dos, std::string_view file_name, const SortOrder& order) {
+  const std::optional<Bytes> table = dos.ReadFile(file_name, kWholeFile);
+  if (!table) return false;
+  Sources sources = SortRange(SortKeys(*table, order));
+  if (std::ranges::is_sorted(sources)) return true;
+  return dos.ReplaceFile(file_name, Rearranged(*table, std::move(sources)),
+                         [&] { return FileHolds(dos, file_name, *table); });
+}
+
+}  // namespace
+
+bool SortTableFile(Dos& dos, std::string_view file_name, const SortOrder& order) {
+  bool sorted = false;
+  return TryAllocating([&] { sorted = SortAndReplace(dos, file_name, order); }) && sorted;
+}
+
+void SortDatabase(DatabaseWindow& database) {
+  if (!database.table.IsWritable()) return;
+  const DatabaseColumn column = database.position.column;
+  const std::optional<LinkKind> kind = LinkKindOf(column);
+  const SortOrder order{.column = column,
+                        .link_file = kind ? database.link_tables[*kind] : nullptr,
+                        .config = database.context.config};
+  if (!SortTableFile(database.context.dos, database.table.FileName(), order)) {
+    database.context.terminal().Beep(kSortFailureTone);
+  }
+  ReloadDatabaseWindow(database);
+}
+
+}  // namespace mor
