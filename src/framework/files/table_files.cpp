@@ -1,5 +1,6 @@
 #include "framework/files/table_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,8 @@ std::optional<Bytes> LoadTempScreen(const Dos& dos, std::string_view file_name,
 Bytes BlankScreen() {
   constexpr std::uint8_t kStripes = 0xAA;
   constexpr std::uint8_t kBlackOnWhite = 0x38;
-  Bytes screen(kBitmapBytes, kStripes);
-  screen.resize(kScreenBytes, kBlackOnWhite);
+  Bytes screen(kScreenBytes, kBlackOnWhite);
+  std::fill_n(screen.begin(), kBitmapBytes, kStripes);
   return screen;
 }
 
