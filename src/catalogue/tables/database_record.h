@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,11 @@ namespace mor {
 // The number of a record in a linking file.
 using Link = std::uint16_t;
 inline constexpr Link kNoLink = 0;
+
+// In the order in which a deleted record gives up its links.
+inline constexpr std::array<LinkKind, kLinkKindCount> kLinkKinds{
+    LinkKind::kProgs,     LinkKind::kProgtypes, LinkKind::kProducers, LinkKind::kAuthors,
+    LinkKind::kLanguages, LinkKind::kSpecial,   LinkKind::kPictures,  LinkKind::kDirectories};
 
 inline constexpr std::size_t kDatabaseRecordSize = 256;
 inline constexpr std::size_t kSettingsOffset = 116;

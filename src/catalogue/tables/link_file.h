@@ -65,6 +65,7 @@ class LinkFile : public RecordFile {
   std::optional<Link> AddLink(std::string_view name, Link free_link);
   bool WriteLinkRecord(Link link, const LinkRecord& record);
   bool WriteCount(Link link, std::uint16_t count);
+  std::string_view NameIn(ByteView bytes) const;
   LinkRecord Decode(ByteView bytes) const;
   Bytes Encode(const LinkRecord& record) const;
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/dos/dos.h"
 
@@ -22,17 +24,27 @@ class RecordFile {
   bool IsOpen() const { return open_; }
   bool IsWritable() const { return open_ && !read_only_; }
   const std::string& FileName() const { return name_; }
-  // As the last operation found it.
+  // These two tell what the last operation found.
   int RecordCount() const { return record_count_; }
+  bool HasRecord(int number) const { return number >= 1 && number <= record_count_; }
 
  protected:
   // Answers false when it has seen enough.
   using Visitor = std::function<bool(int number, ByteView record)>;
 
-  std::size_t RecordLength() const { return record_length_; }
-
   // Visits those of the records `first` to `last` that exist. False after an error.
   bool ScanRecords(int first, int last, const Visitor& visit);
+  // As many of the records as exist; nothing after an error.
+  template <typename Decoder, typename Record = std::invoke_result_t<Decoder, ByteView>>
+  std::optional<std::vector<Record>> DecodeRecords(int first, int count, Decoder decode) {
+    std::vector<Record> records;
+    const bool read = ScanRecords(first, first + (count - 1), [&](int /*number*/, ByteView bytes) {
+      records.push_back(decode(bytes));
+      return true;
+    });
+    if (!read) return std::nullopt;
+    return records;
+  }
   // Visits the first `length` bytes of each listed record that exists and can be read.
   void ReadRecordHeads(std::span<const int> numbers, std::size_t length, const Visitor& visit);
 

@@ -55,6 +55,8 @@ std::vector<std::string> FormatDatabaseColumn(const DatabaseWindow& database, Da
 
 // Drawing
 
+// How many records the window has room for.
+int RecordRows(const DatabaseWindow& database);
 // Draws only when `reload` or `redraw` asks for it. It gives way to a waiting key, and then the
 // next call does the work.
 void DrawDatabaseWindow(DatabaseWindow& database);

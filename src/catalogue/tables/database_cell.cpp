@@ -1,0 +1,66 @@
+#include "catalogue/tables/database_cell.h"
+
+#include "framework/files/checksum.h"
+#include "framework/files/file_names.h"
+#include "framework/text/date_text.h"
+#include "framework/text/number_text.h"
+#include "framework/text/strings.h"
+
+namespace mor {
+namespace {
+
+std::string EmulatorName(FileKind kind) {
+  switch (kind.type) {
+    case FileType::kZ80: return "Z80";
+    case FileType::kSp: return "SPECTRUM";
+    case FileType::kSna: return "JPP";
+    case FileType::kScreen: return "SCREEN$";
+    case FileType::kTape:
+      return kind.tape_layout == TapeLayout::kWarajevo ? "WARAJEVO TAPE" : "Z80 TAPE";
+    case FileType::kUser: return "User file";
+    case FileType::kAscii: return "ASCII file";
+    case FileType::kSem: return "SPECEMU";
+    case FileType::kOldSp: return "VGASPEC";
+    default: return "";
+  }
+}
+
+int Kilobytes(const OptionSetHeader& settings) {
+  return OptionMachine({.header = settings}) == KeywordSet::k128 ? 128 : 48;
+}
+
+std::string TimeText(PackedTime packed, const ConfigValues& config) {
+  const DateTime time = UnpackTime(packed);
+  return FormatTime(config.miscellaneous.time_format, time.hour, time.minute, time.second);
+}
+
+std::string DateText(PackedTime packed, const ConfigValues& config) {
+  const DateTime date = UnpackTime(packed);
+  return FormatDate(config.miscellaneous.date_format, date.day, date.month, date.year);
+}
+
+}  // namespace
+
+std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& config) {
+  const DatabaseRecord& record = cell.record;
+  const FileIdentity& file = record.identity;
+  if (cell.column == DatabaseColumn::kNo) return IntToText(cell.record_number, cell.width);
+  if (!IsUsed(record)) return CharString('-', cell.width);
+
+  switch (cell.column) {
+    case DatabaseColumn::kFile: return file.name;
+    case DatabaseColumn::kRemark: return record.remark;
+    case DatabaseColumn::kYear:
+      return record.year == kNoYear ? "" : IntToText(record.year, cell.width);
+    case DatabaseColumn::kEmulator: return EmulatorName(file.kind);
+    case DatabaseColumn::kMem: return IntToText(Kilobytes(record.settings), cell.width);
+    case DatabaseColumn::kSize: return IntToText(file.size, cell.width);
+    case DatabaseColumn::kTime: return TimeText(file.time, config);
+    case DatabaseColumn::kDate: return DateText(file.time, config);
+    case DatabaseColumn::kChecksum: return ChecksumToHex(file.checksum);
+    case DatabaseColumn::kDirectory: return ShortenPath(cell.link_name, cell.width);
+    default: return std::string(cell.link_name);
+  }
+}
+
+}  // namespace mor
