@@ -1,14 +1,16 @@
-#include "pictures.h"
+#include "samples/pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "framework/display/fonts.h"
 #include "framework/zx/screen_canvas.h"
-#include "sprites.h"
+#include "samples/sprites.h"
 
 namespace mor {
 namespace {
@@ -284,19 +286,28 @@ void SubRosa(ScreenCanvas& canvas) {
   Title(canvas, 12, "SUB ROSA", kBlue, 3);
 }
 
-SamplePicture Draw(std::string_view title, void (*draw)(ScreenCanvas&)) {
-  ScreenCanvas canvas;
-  draw(canvas);
-  return {title, canvas.Bytes()};
-}
+struct Design {
+  std::string_view title;
+  void (*draw)(ScreenCanvas&);
+};
+
+constexpr Design kDesigns[] = {
+    {"Ringfall", Ringfall},  {"Owlkeep", Owlkeep},    {"Hairpin", Hairpin},
+    {"Muddle", Muddle},      {"Tea Break", TeaBreak}, {"Last Ferry", LastFerry},
+    {"Test Card", TestCard}, {"Z Squared", ZSquared}, {"Orbs", Orbs},
+    {"Sub Rosa", SubRosa},
+};
 
 }  // namespace
 
-std::vector<SamplePicture> SamplePictures() {
-  return {Draw("Ringfall", Ringfall),  Draw("Owlkeep", Owlkeep),    Draw("Hairpin", Hairpin),
-          Draw("Muddle", Muddle),      Draw("Tea Break", TeaBreak), Draw("Last Ferry", LastFerry),
-          Draw("Test Card", TestCard), Draw("Z Squared", ZSquared), Draw("Orbs", Orbs),
-          Draw("Sub Rosa", SubRosa)};
+SamplePicture SamplePictureTitled(std::string_view title) {
+  for (const Design& design : kDesigns) {
+    if (design.title != title) continue;
+    ScreenCanvas canvas;
+    design.draw(canvas);
+    return {design.title, canvas.Bytes()};
+  }
+  throw std::invalid_argument("no picture: " + std::string(title));
 }
 
 }  // namespace mor

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "framework/zx/spectrum_screen.h"
 
@@ -12,7 +11,7 @@ struct SamplePicture {
   ScreenBytes screen;
 };
 
-// Screens of games and demos that never were.
-std::vector<SamplePicture> SamplePictures();
+// Screens of games and demos that never were. Throws when none has this title.
+SamplePicture SamplePictureTitled(std::string_view title);
 
 }  // namespace mor
