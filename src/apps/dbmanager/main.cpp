@@ -3,8 +3,8 @@
 #include "platform/sdl/sdl_devices.h"
 
 int main(int argc, char** argv) {
+  mor::Dos dos(mor::ThisProcess(argc, argv));
   mor::HostConsole console;
   mor::SdlDevices devices(console);
-  mor::Dos dos(mor::ThisProcess(argc, argv));
   return mor::IndexMain(dos, devices.Get());
 }

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/tables/database_cell.h"
 #include "catalogue/tables/database_record.h"
 #include "framework/memory/guarded.h"
 
@@ -27,36 +26,21 @@ using Keys = std::vector<std::string>;
 // For each place in the sorted table, from 0, the place that its record comes from.
 using Sources = std::vector<std::uint32_t>;
 
-std::size_t CountRecords(ByteView table) { return table.size() / kDatabaseRecordSize; }
-
-DatabaseRecord RecordAt(ByteView table, std::size_t place) {
-  return DecodeDatabaseRecord(table.subspan(place * kDatabaseRecordSize, kDatabaseRecordSize));
-}
-
-// One for each record; all empty unless the column shows a link.
-std::vector<std::string> LinkNamesOf(ByteView table, const SortOrder& order) {
-  const std::optional<LinkKind> kind = LinkKindOf(order.column);
-  if (!kind || order.link_file == nullptr) return std::vector<std::string>(CountRecords(table));
-
-  std::vector<Link> links(CountRecords(table));
-  for (std::size_t place = 0; place < links.size(); ++place) {
-    links[place] = RecordAt(table, place).links[*kind];
+std::vector<DatabaseRecord> DecodeTable(ByteView table) {
+  std::vector<DatabaseRecord> records;
+  records.reserve(table.size() / kDatabaseRecordSize);
+  for (; table.size() >= kDatabaseRecordSize; table = table.subspan(kDatabaseRecordSize)) {
+    records.push_back(DecodeDatabaseRecord(table.first(kDatabaseRecordSize)));
   }
-  return order.link_file->LinkNames(links);
+  return records;
 }
 
-Keys SortKeys(ByteView table, const SortOrder& order) {
+Keys SortKeys(const std::vector<DatabaseRecord>& records, const ColumnSource& source) {
   // The width matters only to numbers and to directories, which must not be shortened.
-  const int width = order.column == DatabaseColumn::kDirectory ? kMaxColumnLine : kNumberWidth;
-  Keys keys = LinkNamesOf(table, order);
+  const int width = source.column == DatabaseColumn::kDirectory ? kMaxColumnLine : kNumberWidth;
+  Keys keys = FormatDatabaseColumn(source, width, records, /*first_number=*/1);
   for (std::size_t place = 0; place < keys.size(); ++place) {
-    const DatabaseRecord record = RecordAt(table, place);
-    const DatabaseCell cell{.column = order.column,
-                            .width = width,
-                            .record_number = static_cast<int>(place) + 1,
-                            .record = record,
-                            .link_name = keys[place]};
-    keys[place] = IsUsed(record) ? FormatDatabaseCell(cell, order.config) : "";
+    if (!IsUsed(records[place])) keys[place].clear();
   }
   return keys;
 }
@@ -99,10 +83,10 @@ bool FileHolds(const Dos& dos, std::string_view file_name, ByteView bytes) {
   return file->Size() == bytes.size();
 }
 
-bool SortAndReplace(Dos& dos, std::string_view file_name, const SortOrder& order) {
+bool SortAndReplace(Dos& dos, std::string_view file_name, const ColumnSource& source) {
   const std::optional<Bytes> table = dos.ReadFile(file_name, kWholeFile);
   if (!table) return false;
-  Sources sources = SortRange(SortKeys(*table, order));
+  Sources sources = SortRange(SortKeys(DecodeTable(*table), source));
   if (std::ranges::is_sorted(sources)) return true;
   return dos.ReplaceFile(file_name, Rearranged(*table, std::move(sources)),
                          [&] { return FileHolds(dos, file_name, *table); });
@@ -110,19 +94,15 @@ bool SortAndReplace(Dos& dos, std::string_view file_name, const SortOrder& order
 
 }  // namespace
 
-bool SortTableFile(Dos& dos, std::string_view file_name, const SortOrder& order) {
+bool SortTableFile(Dos& dos, std::string_view file_name, const ColumnSource& source) {
   bool sorted = false;
-  return TryAllocating([&] { sorted = SortAndReplace(dos, file_name, order); }) && sorted;
+  return TryAllocating([&] { sorted = SortAndReplace(dos, file_name, source); }) && sorted;
 }
 
 void SortDatabase(DatabaseWindow& database) {
   if (!database.table.IsWritable()) return;
-  const DatabaseColumn column = database.position.column;
-  const std::optional<LinkKind> kind = LinkKindOf(column);
-  const SortOrder order{.column = column,
-                        .link_file = kind ? database.link_tables[*kind] : nullptr,
-                        .config = database.context.config};
-  if (!SortTableFile(database.context.dos, database.table.FileName(), order)) {
+  const ColumnSource source = SourceOfColumn(database, database.position.column);
+  if (!SortTableFile(database.context.dos, database.table.FileName(), source)) {
     database.context.terminal().Beep(kSortFailureTone);
   }
   ReloadDatabaseWindow(database);

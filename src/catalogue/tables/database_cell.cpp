@@ -39,6 +39,15 @@ std::string DateText(PackedTime packed, const ConfigValues& config) {
   return FormatDate(config.miscellaneous.date_format, date.day, date.month, date.year);
 }
 
+std::vector<std::string> ReadLinkNames(const ColumnSource& source,
+                                       std::span<const DatabaseRecord> records) {
+  const std::optional<LinkKind> kind = LinkKindOf(source.column);
+  if (!kind || !source.link_file) return std::vector<std::string>(records.size());
+  std::vector<Link> links;
+  for (const DatabaseRecord& record : records) links.push_back(record.links[*kind]);
+  return source.link_file->LinkNames(links);
+}
+
 }  // namespace
 
 std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& config) {
@@ -61,6 +70,21 @@ std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& con
     case DatabaseColumn::kDirectory: return ShortenPath(cell.link_name, cell.width);
     default: return std::string(cell.link_name);
   }
+}
+
+std::vector<std::string> FormatDatabaseColumn(const ColumnSource& source, int width,
+                                              std::span<const DatabaseRecord> records,
+                                              int first_number) {
+  std::vector<std::string> texts = ReadLinkNames(source, records);
+  for (int index = 0; index < std::ssize(records); ++index) {
+    texts[index] = FormatDatabaseCell({.column = source.column,
+                                       .width = width,
+                                       .record_number = first_number + index,
+                                       .record = records[index],
+                                       .link_name = texts[index]},
+                                      source.config);
+  }
+  return texts;
 }
 
 }  // namespace mor

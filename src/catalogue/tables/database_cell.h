@@ -1,10 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/tables/columns.h"
 #include "catalogue/tables/database_record.h"
+#include "catalogue/tables/link_file.h"
 #include "framework/profile/config.h"
 
 namespace mor {
@@ -20,5 +23,18 @@ struct DatabaseCell {
 // Numbers are right-aligned in the width, and a directory is shortened to it; any other text is for
 // the caller to cut or pad. A free record has its number, and dashes in all other columns.
 std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& config);
+
+// What a column's texts are made from, apart from the records.
+struct ColumnSource {
+  DatabaseColumn column;
+  LinkFile* link_file;  // That of a link column, if the program uses it; else null.
+  const ConfigValues& config;
+};
+
+// FormatDatabaseCell for one column of a run of records, the first of which has `first_number`.
+// Every link name is read once, so this suits a whole table as well as a page.
+std::vector<std::string> FormatDatabaseColumn(const ColumnSource& source, int width,
+                                              std::span<const DatabaseRecord> records,
+                                              int first_number);
 
 }  // namespace mor

@@ -23,15 +23,6 @@ int WindowWidth(const DatabaseWindow& database) {
   return database.context.desk().GetWindowExtent(database.window).width;
 }
 
-std::vector<std::string> ReadLinkNames(const DatabaseWindow& database, DatabaseColumn column,
-                                       std::span<const DatabaseRecord> records) {
-  const std::optional<LinkKind> kind = LinkKindOf(column);
-  if (!kind || !database.link_tables[*kind]) return std::vector<std::string>(records.size());
-  std::vector<Link> links;
-  for (const DatabaseRecord& record : records) links.push_back(record.links[*kind]);
-  return database.link_tables[*kind]->LinkNames(links);
-}
-
 void ReloadDatabasePage(DatabaseWindow& database) {
   auto records =
       database.table.ReadRecords(database.position.records.top + 1, RecordRows(database));
@@ -71,8 +62,8 @@ std::vector<std::string> BuildRecordLines(const DatabaseWindow& database) {
   std::vector<std::string> lines(RecordRows(database));
   for (const DatabaseColumn column : VisibleColumns(database.widths)) {
     const int width = database.widths[column];
-    std::vector<std::string> cells = FormatDatabaseColumn(database, column, width, database.page,
-                                                          database.position.records.top + 1);
+    std::vector<std::string> cells = FormatDatabaseColumn(
+        SourceOfColumn(database, column), width, database.page, database.position.records.top + 1);
     cells.resize(lines.size());
     for (std::size_t row = 0; row < lines.size(); ++row) {
       AppendCell(lines[row], kVerticalBar, cells[row], width);
@@ -123,19 +114,9 @@ bool DrawLines(const DatabaseWindow& database) {
 
 }  // namespace
 
-std::vector<std::string> FormatDatabaseColumn(const DatabaseWindow& database, DatabaseColumn column,
-                                              int width, std::span<const DatabaseRecord> records,
-                                              int first_number) {
-  std::vector<std::string> texts = ReadLinkNames(database, column, records);
-  for (int index = 0; index < std::ssize(records); ++index) {
-    texts[index] = FormatDatabaseCell({.column = column,
-                                       .width = width,
-                                       .record_number = first_number + index,
-                                       .record = records[index],
-                                       .link_name = texts[index]},
-                                      database.context.config);
-  }
-  return texts;
+ColumnSource SourceOfColumn(const DatabaseWindow& database, DatabaseColumn column) {
+  const std::optional<LinkKind> kind = LinkKindOf(column);
+  return {column, kind ? database.link_tables[*kind] : nullptr, database.context.config};
 }
 
 int RecordRows(const DatabaseWindow& database) {

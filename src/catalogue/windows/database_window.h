@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue/tables/columns.h"
+#include "catalogue/tables/database_cell.h"
 #include "catalogue/tables/main_table.h"
 #include "catalogue/windows/catalogue_context.h"
 #include "catalogue/windows/link_table.h"
@@ -47,11 +47,7 @@ std::optional<DatabaseRecord> ReadCurrentRecord(DatabaseWindow& database, bool r
 // Sounds the refusal tone when it fails.
 bool WriteCurrentRecord(DatabaseWindow& database, const DatabaseRecord& record);
 
-// FormatDatabaseCell for one column of a run of records, the first of which has `first_number`.
-// Every link name is read once, so this suits a whole table as well as a page.
-std::vector<std::string> FormatDatabaseColumn(const DatabaseWindow& database, DatabaseColumn column,
-                                              int width, std::span<const DatabaseRecord> records,
-                                              int first_number);
+ColumnSource SourceOfColumn(const DatabaseWindow& database, DatabaseColumn column);
 
 // Drawing
 
