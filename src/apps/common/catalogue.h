@@ -25,6 +25,7 @@ class Catalogue {
   Catalogue(const Catalogue&) = delete;
   Catalogue& operator=(const Catalogue&) = delete;
 
+  BasicEvaluator& evaluator() { return evaluator_; }
   DatabaseWindow& database() { return database_; }
   const DatabaseWindow& database() const { return database_; }
 

@@ -1,10 +1,4 @@
 #include "apps/setup/setup_application.h"
-#include "platform/devices/host_devices.h"
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/desktop_main.h"
 
-int main(int argc, char** argv) {
-  mor::Dos dos(mor::ThisProcess(argc, argv));
-  mor::HostConsole console;
-  mor::SdlDevices devices(console);
-  return mor::SetupMain(dos, devices.Get());
-}
+int main(int argc, char** argv) { return mor::DesktopMain(argc, argv, mor::SetupMain); }

@@ -16,7 +16,7 @@ namespace mor {
 namespace {
 
 constexpr std::string_view kTitle =
-    "MORSETUP V.1.0 (F) - Configuration Manager - 2025 by the MORVIEW project";
+    "MORSETUP V.1.0 (F) - Configuration Manager - 2026 by the MORVIEW project";
 
 // MORSETUP.LOG
 struct SetupLog {

@@ -44,6 +44,8 @@ class ApplicationObject {
   // 0 only once a request is written: without one the launcher would start the program again.
   int ExitCode() const { return request_written_ ? 0 : 1; }
 
+  ProgramIndex Index() const { return program_; }
+
   // True when the request was accepted and written.
   bool WriteDialogCall(ChainRequest request);
   void MarkConfigChanged() { ConfigChanged = true; }

@@ -37,7 +37,8 @@ std::string NormalizePath(const Dos& dos, std::string_view path, std::size_t max
 
 std::string FullFileName(const Dos& dos, std::string_view name) {
   if (IsDeviceName(name)) return UpperCaseOf(name);
-  return dos.FullPath(name).substr(0, kMaxPath);
+  // Never cut: the longest name in the deepest directory would become that of another file.
+  return dos.FullPath(name);
 }
 
 std::string FullProgramName(const Dos& dos, std::string_view command_line) {

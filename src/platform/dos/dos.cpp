@@ -81,7 +81,7 @@ std::string Dos::StartError() const {
     return "The current directory does not exist!";
   }
   if (state_->paths.DosPath(state_->start).size() > kMaxDirectory) {
-    return "Directory too deep! Give it a drive: export MOR_DRIVE_E=\"$PWD\"";
+    return std::string(kDirectoryTooDeep);
   }
   return "";
 }

@@ -20,6 +20,9 @@ inline constexpr std::size_t kMaxFileName = 12;   // NAME0001.EXT
 inline constexpr std::size_t kMaxDirectory = 67;  // With its drive.
 inline constexpr std::size_t kMaxPath = 79;
 
+inline constexpr std::string_view kDirectoryTooDeep =
+    "Directory too deep! Give it a drive: export MOR_DRIVE_E=<directory>";
+
 // What the host hands a program when it starts. All paths are host paths.
 struct HostProcess {
   std::vector<std::string> arguments;  // Without the program's name.
