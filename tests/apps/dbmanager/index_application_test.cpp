@@ -16,7 +16,8 @@ constexpr char kLog[] = "MORINDEX.LOG";
 class Index : public IndexTest {
  protected:
   Index() {
-    disk.WriteFile("DATABASE.TBL", Table({Named("A.Z80"), Named("B.Z80"), Named("C.Z80")}));
+    disk.WriteFile("DATABASE.TBL",
+                   MainTableBytes({Named("A.Z80"), Named("B.Z80"), Named("C.Z80")}));
   }
 
   Step IsIn(const std::string& window) {

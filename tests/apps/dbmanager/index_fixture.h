@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apps/dbmanager/index_application.h"
-#include "catalogue/tables/database_record.h"
+#include "support/builders/catalogue_builder.h"
 #include "support/program_fixture.h"
 
 namespace mor {
@@ -38,19 +38,8 @@ class IndexTest : public ProgramTest {
     return script;
   }
 
-  // Every record has marks of its own in the bytes that no program reads.
-  static Bytes Table(const std::vector<DatabaseRecord>& records) {
-    Bytes table;
-    for (const DatabaseRecord& record : records) {
-      const Bytes bytes = EncodeDatabaseRecord(record);
-      table.insert(table.end(), bytes.begin(), bytes.end());
-      table.back() = static_cast<std::uint8_t>(table.size() / kDatabaseRecordSize);
-    }
-    return table;
-  }
-
-  static DatabaseRecord Named(const std::string& name) {
-    return {.identity = {.kind = {FileType::kZ80}, .name = name}};
+  static StoredRecord Named(const std::string& name) {
+    return {.file = {.kind = {FileType::kZ80}, .name = name}};
   }
 };
 

@@ -17,39 +17,36 @@ constexpr char kTable[] = "DATABASE.TBL";
 class TableSort : public IndexTest {
  protected:
   TableSort() {
-    WriteLinkFile("PRODUCER.TBL", 32, {"ocelot", "Zenith", "Zen", "\x8EON"});
+    disk.WriteFile("PRODUCER.TBL",
+                   LinkFileBytes(32, {{1, "ocelot"}, {1, "Zenith"}, {1, "Zen"}, {1, "\x8EON"}}));
     // Shortened to the width of their column, these two would change places.
-    WriteLinkFile("PROGPATH.TBL", 80,
-                  {"C:\\NEW\\SPECTRUM\\GAMES\\Z", "C:\\OLD\\SPECTRUM\\GAMES\\A"});
+    disk.WriteFile("PROGPATH.TBL", LinkFileBytes(80, {{2, "C:\\NEW\\SPECTRUM\\GAMES\\Z"},
+                                                      {2, "C:\\OLD\\SPECTRUM\\GAMES\\A"}}));
     disk.WriteFile(kTable, table);
   }
 
   struct Fields {
     int size;
     DateTime time;
-    int year;
+    std::uint16_t year;
     Link producer;
     Link directory;
   };
 
-  static DatabaseRecord Record(const std::string& name, const Fields& fields) {
-    DatabaseRecord record = Named(name);
-    record.identity.size = fields.size;
-    record.identity.time = PackTime(fields.time);
-    record.year = fields.year;
-    record.links[LinkKind::kProducers] = fields.producer;
-    record.links[LinkKind::kDirectories] = fields.directory;
-    return record;
+  static StoredRecord Record(const std::string& name, const Fields& fields) {
+    return {.file = {.name = name, .size = fields.size, .time = PackTime(fields.time)},
+            .producer = fields.producer,
+            .directory = fields.directory,
+            .year = fields.year};
   }
 
-  void WriteLinkFile(const std::string& file, int size, const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-      std::string record = std::string{1, 0, static_cast<char>(name.size())} + name;
-      record.resize(size);
-      text += record;
+  // Every record has a mark of its own among the bytes that no program reads.
+  static Bytes Table(const std::vector<StoredRecord>& records) {
+    Bytes bytes = MainTableBytes(records);
+    for (std::size_t number = 1; number <= records.size(); ++number) {
+      bytes[number * kDatabaseRecordSize - 1] = static_cast<std::uint8_t>(number);
     }
-    disk.WriteText(file, text);
+    return bytes;
   }
 
   // The table's records in another order, which is given by their numbers.
@@ -110,7 +107,7 @@ TEST_F(TableSort, OrdersWholeRecordsByWhatTheirColumnShows) {
 }
 
 TEST_F(TableSort, KeepsTheOrderOfEqualRecordsInALongTable) {
-  std::vector<DatabaseRecord> records;
+  std::vector<StoredRecord> records;
   std::vector<int> order[3];
   for (int number = 1; number <= 1000; ++number) {
     const int group = number * number % 7 % 3;
