@@ -32,8 +32,10 @@ class Preparation {
   }
 
   void TablePaths(ConfigValues& config) const {
-    Path(config.database.mainfile_path, kMaxPath);
-    for (LinkTableSettings& table : config.link_tables) Path(table.path, kMaxPath);
+    // Cut short, the paths of two tables could name one file.
+    constexpr std::size_t kUncut = std::string::npos;
+    Path(config.database.mainfile_path, kUncut);
+    for (LinkTableSettings& table : config.link_tables) Path(table.path, kUncut);
   }
 
  private:

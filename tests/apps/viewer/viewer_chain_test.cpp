@@ -89,6 +89,17 @@ TEST_F(ViewerChain, NamesTheWholeFileInTheDeepestDirectory) {
   EXPECT_THAT(devices.console_text, HasSubstr("MOR_DRIVE_"));
 }
 
+TEST_F(ViewerChain, KeepsTablesApartWhosePathsGrowTooLong) {
+  const std::string folder = "A2345678/B2345678/C2345678/D2345678/E2345678/F2345678/G2345678/H2345678";
+  disk.MakeDirectory(folder);
+  Configure([&](ConfigValues& config) {
+    config.database.mainfile_path = folder + "/TABLES1";
+    config.link_tables[LinkKind::kProgs].path = folder + "/TABLES2";
+  });
+  Visit({});
+  EXPECT_TRUE(disk.Exists(folder + "/TABLES1") && disk.Exists(folder + "/TABLES2"));
+}
+
 TEST_F(ViewerChain, GoesOnWhenThereIsNothingToStartAFileWith) {
   disk.WriteFile("My Games/Z.SCR", SampleScreen());
   Visit({kAltF2, IsActive("FILES"), kEnter, Hold{kAltDown}, kAltF2, Hold{0},
