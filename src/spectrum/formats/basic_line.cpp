@@ -9,8 +9,10 @@ constexpr std::uint8_t kCursorLeftCode = 8;
 constexpr std::uint8_t kCursorRightCode = 9;
 constexpr std::uint8_t kHiddenNumberCode = 14;
 
-// False when the line ends between a code and the bytes that belong to it.
-bool DecodeCodes(ByteView codes, const BasicLineOptions& options, ListingPieces& pieces) {
+// False when a code takes bytes that the line does not have. A colour code looks at the line's
+// final byte too, but the usual 13 is no colour: machine code in a REM may well end like that.
+bool DecodeCodes(ByteView codes, std::uint8_t final_byte, const BasicLineOptions& options,
+                 ListingPieces& pieces) {
   CodeSpeller speller(options.keywords);
   ByteReader in(codes);
   while (in.Remaining() > 0) {
@@ -18,11 +20,13 @@ bool DecodeCodes(ByteView codes, const BasicLineOptions& options, ListingPieces&
     if (code == kHiddenNumberCode) {
       in.Skip(kFiveByteNumberSize);
     } else if (IsColourCode(code) && options.colour_codes) {
-      if (in.Remaining() == 0) return false;
-      if (codes[in.Position()] <= MaxColourArgument(code)) {
+      const std::uint8_t value = in.Remaining() > 0 ? codes[in.Position()] : final_byte;
+      if (value > MaxColourArgument(code)) {
+        pieces.emplace_back(speller.Spell(code));
+      } else if (in.Remaining() > 0) {
         pieces.emplace_back(ColourCode{code, in.Byte()});
       } else {
-        pieces.emplace_back(speller.Spell(code));
+        return false;
       }
     } else if (code == kCursorLeftCode && options.cursor_codes) {
       pieces.emplace_back(CursorBack{});
@@ -45,8 +49,8 @@ ListingItem DecodeBasicLine(ByteView memory, int address, const BasicLineOptions
   line.pieces.emplace_back(LineNumber{static_cast<std::uint16_t>(high << 8 | low)});
   // Protected programs give their lines absurd lengths: list what there is.
   const ByteView codes = in.Take(std::min(length > 0 ? length - 1 : 0, in.Remaining()));
-  in.Skip(1);
-  if (DecodeCodes(codes, options, line.pieces)) line.next = AddressOf(in);
+  const std::uint8_t final_byte = in.Byte();
+  if (DecodeCodes(codes, final_byte, options, line.pieces)) line.next = AddressOf(in);
   return line;
 }
 

@@ -18,7 +18,8 @@ void DumpCurrentBlock(TapeBlockList& list, int window, KeywordSet keywords);
 
 enum class BasicPart { kProgram, kVariables };
 
-// For the data block behind a Program header.
+// For the data block behind a Program header. A tape has no character set or graphics of its own,
+// and is listed in the window's default colours whatever the listing colours are set to.
 void ListCurrentBlockBasic(TapeBlockList& list, int window, BasicPart part,
                            const BasicLineOptions& options);
 

@@ -33,7 +33,7 @@ TEST(BasicLines, AreSpelledOut) {
       {"x\x08\x09y", "300x\x08\x09y", {.cursor_codes = false}},
       {"1\x0E....", "3001{bad}"},
       {"1\x0E", "3001{bad}"},
-      {"1\x10", "3001{bad}"},
+      {"1\x10", "3001\x10"},
   };
   for (const auto& c : cases) {
     const Bytes line = BasicLine(300, c.codes);
@@ -41,6 +41,11 @@ TEST(BasicLines, AreSpelledOut) {
     EXPECT_EQ(TextOf(item), c.text);
     EXPECT_EQ(item.next.value_or(kRamStart + line.size()), kRamStart + line.size()) << c.text;
   }
+}
+
+TEST(BasicLines, AreMalformedWhenAColourCodeTakesTheirFinalByte) {
+  const Bytes line = Patched(BasicLine(1, "a\x10\x02"), 2, {3});
+  EXPECT_EQ(TextOf(DecodeBasicLine(line, kRamStart, {})), "1a{bad}");
 }
 
 TEST(BasicLines, EndWithTheMemory) {

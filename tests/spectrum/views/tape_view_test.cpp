@@ -126,6 +126,23 @@ TEST_F(TapeView, ListsTheProgramAndTheVariablesOfABlock) {
   EXPECT_THAT(Text(kScreen), ElementsAre("VAR x1=7", "VAR a$=\"hi\""));
 }
 
+TEST_F(TapeView, AListingFollowsTheSettingsForCodesButKeepsTheWindowsColours) {
+  using enum PcColour;
+  Open("A.TAP", Tape().Program("p", BasicLine(1, "x\x08y\x10\x02z\xA3")).Tap());
+  TapeViewMove(file, ScrollCommand::kDown);
+  ChangeOption(options, Option::kListingPaper, true);
+  TapeViewListBasic(file, BasicPart::kProgram);
+  EXPECT_EQ(Row(kScreen, 1), "   1yz\xA3");
+  EXPECT_EQ(ColoursAt(kScreen, {5, 1}), (InkAndPaper{kBlue, kLightGrey}));
+  EXPECT_EQ(ColoursAt(kScreen, {6, 1}), (InkAndPaper{kRed, kLightGrey}));
+
+  for (const Option option : {Option::kMachine, Option::kCursorCodes, Option::kColourCodes}) {
+    ChangeOption(options, option, true);
+  }
+  TapeViewListBasic(file, BasicPart::kProgram);
+  EXPECT_EQ(Row(kScreen, 1), "   1x\x08y\x10\x02zSPECTRUM");
+}
+
 TEST_F(TapeView, AListingEndsWithItsBlockWhateverTheHeaderSays) {
   Open("A.TAP", Tape().Block(HeaderBlock(0, "p", 6, 0, 60000)).Block({BasicLine(1, "x")}).Tap());
   TapeViewMove(file, ScrollCommand::kDown);
