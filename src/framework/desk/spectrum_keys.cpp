@@ -8,8 +8,6 @@
 namespace mor {
 namespace {
 
-constexpr int kFirstBlockGraphic = 0x80;
-
 // A cell of DigitKeyTable: one byte, or two.
 struct Input {
   constexpr Input(int only) : first(only) {}

@@ -4,12 +4,10 @@
 
 #include "framework/display/fonts.h"
 #include "framework/display/glyph_art.h"
+#include "framework/zx/keywords.h"
 
 namespace mor {
 namespace {
-
-constexpr int kFirstBlockGraphic = 128;
-constexpr int kFirstUdgLetter = 144;
 
 // Strokes of one pixel, on the same base line as the code-page font.
 constexpr GlyphBand kBands[] = {
@@ -185,7 +183,7 @@ constexpr Font MakeFont() {
     font[kFirstBlockGraphic + quarters] = BlockGraphic(quarters);
   }
   for (int letter = 'A'; letter <= 'U'; ++letter) {
-    font[kFirstUdgLetter + letter - 'A'] = Underlined(Shortened(font[letter]));
+    font[kFirstUdg + letter - 'A'] = Underlined(Shortened(font[letter]));
   }
   return font;
 }

@@ -8,7 +8,6 @@ namespace mor {
 namespace {
 
 constexpr int kFirstCharacter = 32;
-constexpr int kFirstBlockGraphic = 128;
 constexpr int kLastUdg = 164;
 
 // Entry `index` of the glyph table that a system variable points at, if it lies in the RAM.

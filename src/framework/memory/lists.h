@@ -74,7 +74,6 @@ class RecordList {
   // Deleting leaves the cursor on the last record.
   friend void RecordListDeleteCurrent(RecordList& list) { list.DeleteAt(list.cursor_); }
   friend bool RecordListDeleteLast(RecordList& list) { return list.DeleteAt(list.Count()); }
-  friend void RecordListClear(RecordList& list) { list = RecordList(); }
 
  private:
   int Count() const { return static_cast<int>(records_.size()); }

@@ -17,6 +17,7 @@ inline constexpr std::uint8_t kFlashCode = 18;
 inline constexpr std::uint8_t kBrightCode = 19;
 inline constexpr std::uint8_t kInverseCode = 20;
 
+inline constexpr std::uint8_t kFirstBlockGraphic = 128;
 // The user-defined graphics reach from here to the first keyword.
 inline constexpr std::uint8_t kFirstUdg = 144;
 

@@ -53,13 +53,14 @@ class Morshell : public testing::Test, public TestDisk {
     for (const std::string& step : plan) lines += step + '\n';
     WriteText("plan", lines);
     WriteText("log", "");
-    arguments.insert(arguments.begin(), {"-c", R"("$0" "$@" >"$MOR_DRIVE_D/output" 2>&1)",
-                                         Path("bin/morshell")});
-    const ExecResult result = RunChildProcess(
-        {.program = "/bin/sh",
-         .arguments = arguments,
-         .environment = {{"MOR_DRIVE_D", Path()}, {"PATH", "/usr/bin:/bin:" + Path(kDeep).string()}},
-         .working_directory = Path(in)});
+    arguments.insert(arguments.begin(),
+                     {"-c", R"("$0" "$@" >"$MOR_DRIVE_D/output" 2>&1)", Path("bin/morshell")});
+    const ExecResult result =
+        RunChildProcess({.program = "/bin/sh",
+                         .arguments = arguments,
+                         .environment = {{"MOR_DRIVE_D", Path()},
+                                         {"PATH", "/usr/bin:/bin:" + Path(kDeep).string()}},
+                         .working_directory = Path(in)});
     return ReadText("output") + std::to_string(result.exit_code);
   }
 
@@ -78,14 +79,15 @@ class Morshell : public testing::Test, public TestDisk {
 TEST_F(Morshell, RunsAWholeChainAndResumesWithTheLastProgram) {
   WriteScript("bin/about.exe", kStandIn);
   WriteText("My Games/Manic Miner (1983).tap", "");
-  const Texts plan{"exit 1",
-                   AskCall("D:\\BIN\\FUSE-SDL -m  48 MANI~K3F.TAP", "D:\\MYGA~8N5"),
-                   "kill -KILL $$",
-                   Ask({.return_to = ProgramIndex::kMorsetup}),
-                   Ask({.call = "..\\BIN\\FUSE-SDL", .calltype = 1, .return_to = ProgramIndex::kMorindex}),
-                   "true",
-                   Ask({.return_to = ProgramIndex::kMorthumb}),
-                   "sed -i '/Return-to/s/MORTHUMB/DOS/' MORSHELL.DLG"};
+  const Texts plan{
+      "exit 1",
+      AskCall("D:\\BIN\\FUSE-SDL -m  48 MANI~K3F.TAP", "D:\\MYGA~8N5"),
+      "kill -KILL $$",
+      Ask({.return_to = ProgramIndex::kMorsetup}),
+      Ask({.call = "..\\BIN\\FUSE-SDL", .calltype = 1, .return_to = ProgramIndex::kMorindex}),
+      "true",
+      Ask({.return_to = ProgramIndex::kMorthumb}),
+      "sed -i '/Return-to/s/MORTHUMB/DOS/' MORSHELL.DLG"};
   EXPECT_EQ(Start(plan, {"/d=" + Path("My Games").string(), "/f=Manic Miner (1983).tap"}),
             "\nNo errors!\n0");
   EXPECT_EQ(ReadText("log"),
@@ -97,7 +99,9 @@ TEST_F(Morshell, RunsAWholeChainAndResumesWithTheLastProgram) {
             "fuse-sdl in start\n"
             "morindex in start\n"
             "morthumb in start\n");
-  EXPECT_EQ(Dialog(), (MasterDialog{.return_to = ProgramIndex::kDos, .last = ProgramIndex::kMorthumb, .title = false}));
+  EXPECT_EQ(Dialog(),
+            (MasterDialog{
+                .return_to = ProgramIndex::kDos, .last = ProgramIndex::kMorthumb, .title = false}));
 
   EXPECT_EQ(Start({Quit()}), "\nNo errors!\n0");
   EXPECT_EQ(ReadText("log"), "morthumb in start\n");
@@ -121,6 +125,17 @@ TEST_F(Morshell, AHostileFileNameReachesTheEmulatorAsOneArgument) {
   EXPECT_EQ(Start({AskCall(call, "D:\\GAMES"), "true", Quit()}), "\nNo errors!\n0");
   EXPECT_EQ(ReadText("log"), "morview in start\nfuse-sdl in games [games/" + name + "] [games/" +
                                  name + "]\nmorview in start\n");
+}
+
+TEST_F(Morshell, WhatACallCannotHoldIsLeftOutOfItAndDoesNotCorruptTheDialogFile) {
+  // Written as codes, these run on over many lines of the file.
+  const std::string special = "-m|K\x84se|" + std::string(200, '\xFF') + "\r\n\x1A;<x>";
+  const std::string call =
+      BuildEmulatorCommandline("D:\\BIN\\FUSE-SDL %U2 %S last", {.special_data = special});
+
+  EXPECT_EQ(Start({AskCall(call, ""), "true", Quit()}), "\nNo errors!\n0");
+  EXPECT_EQ(ReadText("log"),
+            "morview in start\nfuse-sdl in start [Kse] [-mKse;<x>] [last]\nmorview in start\n");
 }
 
 TEST_F(Morshell, EachFailureEndsTheChainWithItsMessage) {
@@ -170,10 +185,11 @@ TEST_F(Morshell, FollowsTheDialogDirectoryWhenMorsetupMovesIt) {
   MakeDirectory("old");
   MakeDirectory("new");
 
-  EXPECT_EQ(Start({Ask({.return_to = ProgramIndex::kMorsetup}, "old"),
-                   "cp ../edited MORVIEW.CFG; " + Ask({.return_to = ProgramIndex::kMorindex}, "new"),
-                   Ask({.line_no = 5, .return_to = ProgramIndex::kDos}, "new")}),
-            "\nNo errors!\n0");
+  EXPECT_EQ(
+      Start({Ask({.return_to = ProgramIndex::kMorsetup}, "old"),
+             "cp ../edited MORVIEW.CFG; " + Ask({.return_to = ProgramIndex::kMorindex}, "new"),
+             Ask({.line_no = 5, .return_to = ProgramIndex::kDos}, "new")}),
+      "\nNo errors!\n0");
   EXPECT_EQ(ReadText("log"), "morview in start\nmorsetup in start\nmorindex in start\n");
   EXPECT_EQ(Dialog("new").line_no, 5);
   EXPECT_FALSE(Exists("start/MORSHELL.DLG"));
