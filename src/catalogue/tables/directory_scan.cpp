@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "framework/files/file_names.h"
@@ -16,7 +17,8 @@ constexpr int kBaseWidth = 8;
 constexpr int kExtensionWidth = 4;
 
 FileType TypeOf(const DirectoryEntry& file, const ConfigValues& config) {
-  const std::string extension = SplitFileName(file.name).extension;
+  const FileNameParts parts = SplitFileName(file.name);
+  const std::string_view extension = parts.extension;
   if (extension == ".Z80") return FileType::kZ80;
   if (extension == ".SP") return IsSpFileSize(file.size) ? FileType::kSp : FileType::kOldSp;
   if (extension == ".SNA") return FileType::kSna;
