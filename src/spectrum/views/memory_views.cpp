@@ -57,7 +57,8 @@ void ListBasicVariables(CurrentFile& file, KeywordSet keywords) {
   const std::optional<SpectrumRam> ram = BeginView(file);
   if (!ram) return;
   const int prog = WordAt(*ram, kProgOffset);
-  const ListingRange variables{*ram, WordAt(*ram, kVarsOffset), WordAt(*ram, kELineOffset)};
+  // The byte before E LINE is the mark that ends the variables.
+  const ListingRange variables{*ram, WordAt(*ram, kVarsOffset), WordAt(*ram, kELineOffset) - 1};
   if (prog < kLowestProg || variables.start < prog) return;
   ListVariables(file.desk, file.screen_window, variables, keywords, {.character_source = ram});
 }

@@ -109,6 +109,18 @@ TEST_F(MemoryViews, VariablesStartOnRowsOfTheirOwn) {
                                          "VAR i=1 (TO 10 STEP 1 IN LINE 0:", "0)", "VAR b=1"));
 }
 
+TEST_F(MemoryViews, ANewPageOfVariablesLeavesNothingOfTheOldOne) {
+  Bytes variables;
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    variables = Joined({variables, NumberVariable({&letter, 1}, 1)});
+  }
+  LoadBasic(machine, BasicLine(1, "a"), variables);
+  OpenMachine();
+  Play({'n'});
+  ListBasicVariables(file, KeywordSet::k48);
+  EXPECT_THAT(Text(kScreen), ElementsAre("VAR y=1", "VAR z=1"));
+}
+
 TEST_F(MemoryViews, NothingIsListedWhenBasicHasBeenOverwritten) {
   LoadBasic(machine, BasicLine(1, "a"), NumberVariable("b", 1));
   PokeWord(machine, kRamStart + kProgOffset, 23754);
