@@ -1,6 +1,5 @@
 #include "calculator/basic_evaluator.h"
 
-#include <span>
 #include <utility>
 
 #include "calculator/binary_operators.h"
@@ -21,8 +20,8 @@ enum HostOperator { kValString = 1, kStrString, kUsr, kPeek, kIn, kBin };
 constexpr std::string_view kBinKeyword = "\xC4";
 constexpr int kMaxBinaryDigits = 16;
 
-Outcome ValString(const std::string& text) {
-  const std::optional<Real> number = NumberInText(text);
+Outcome ValString(const FormulaRange& range, const std::string& text) {
+  const std::optional<Real> number = NumberInText(range, text);
   if (!number) return FormulaCode::kInvalidNumber;
   return RealToShortText(*number);
 }
@@ -41,14 +40,14 @@ Outcome Bin(Real x) {
   return word->value;
 }
 
-Outcome BasicHostFunction(int id, std::span<const FormulaValue> values) {
-  switch (id) {
-    case kValString: return ApplyRule(ValString, values);
-    case kStrString: return ApplyRule(StrString, values);
-    case kUsr: return ApplyRule(Usr, values);
+Outcome BasicHostFunction(const OperatorCall& call) {
+  switch (call.id) {
+    case kValString: return ApplyRule(ValString, call);
+    case kStrString: return ApplyRule(StrString, call);
+    case kUsr: return ApplyRule(Usr, call);
     case kPeek:
-    case kIn: return ApplyRule(Peek, values);
-    case kBin: return ApplyRule(Bin, values);
+    case kIn: return ApplyRule(Peek, call);
+    case kBin: return ApplyRule(Bin, call);
     default: return FormulaCode::kSyntax;
   }
 }

@@ -12,9 +12,15 @@ namespace {
 
 constexpr int kShiftModulus = 32;
 
-Outcome AddNumbers(Real x, Real y) { return OrSaturate(GuardedAdd(x, y)); }
-Outcome SubtractNumbers(Real x, Real y) { return OrSaturate(GuardedSubtract(x, y)); }
-Outcome MultiplyNumbers(Real x, Real y) { return OrSaturate(GuardedMultiply(x, y)); }
+Outcome AddNumbers(const FormulaRange& range, Real x, Real y) {
+  return OrSaturate(range.GuardedAdd(x, y));
+}
+Outcome SubtractNumbers(const FormulaRange& range, Real x, Real y) {
+  return OrSaturate(range.GuardedSubtract(x, y));
+}
+Outcome MultiplyNumbers(const FormulaRange& range, Real x, Real y) {
+  return OrSaturate(range.GuardedMultiply(x, y));
+}
 
 Outcome Join(const std::string& x, const std::string& y) { return x + y; }
 
@@ -39,10 +45,14 @@ Outcome OnWords(Real x, Real y, Operation operation) {
 }
 
 template <typename Relation>
-Outcome Compare(const FormulaValue& x, const FormulaValue& y, Relation relation) {
+Outcome Compare(const OperatorCall& call, Relation relation) {
+  if (call.operands.size() != 2 || call.HasForbiddenString()) return FormulaCode::kSyntax;
+  const FormulaValue& x = call.operands[0];
+  const FormulaValue& y = call.operands[1];
   if (IsString(x) != IsString(y)) return FormulaCode::kIllegalArgument;
   if (IsString(x)) return relation(std::get<std::string>(x), std::get<std::string>(y));
-  const std::optional<Real> difference = GuardedSubtract(std::get<Real>(x), std::get<Real>(y));
+  const std::optional<Real> difference =
+      call.state.range.GuardedSubtract(std::get<Real>(x), std::get<Real>(y));
   if (!difference) return Saturation();
   return relation(FlushBelowTolerance(*difference), 0);
 }
@@ -50,35 +60,36 @@ Outcome Compare(const FormulaValue& x, const FormulaValue& y, Relation relation)
 }  // namespace
 
 Outcome HandleAdd(const OperatorCall& call) {
-  return IsString(call.operands[0]) ? ApplyRule(Join, call.operands)
-                                    : ApplyRule(AddNumbers, call.operands);
+  if (call.HasForbiddenString()) return FormulaCode::kSyntax;
+  return IsString(call.operands[0]) ? ApplyRule(Join, call) : ApplyRule(AddNumbers, call);
 }
 
 Outcome HandleSubtract(const OperatorCall& call) {
-  return IsString(call.operands[0]) ? ApplyRule(Without, call.operands)
-                                    : ApplyRule(SubtractNumbers, call.operands);
+  if (call.HasForbiddenString()) return FormulaCode::kSyntax;
+  return IsString(call.operands[0]) ? ApplyRule(Without, call) : ApplyRule(SubtractNumbers, call);
 }
 
 Outcome HandleMultiply(const OperatorCall& call) {
+  if (call.HasForbiddenString()) return FormulaCode::kSyntax;
   const auto* const text = OperandAs<std::string>(call.operands.front());
   const auto* const times = OperandAs<Real>(call.operands.back());
   if (text != nullptr && times != nullptr) return Repeat(*text, *times, call.state.SilentStringCut);
-  return ApplyRule(MultiplyNumbers, call.operands);
+  return ApplyRule(MultiplyNumbers, call);
 }
 
-Outcome HandleDivide(Real x, Real y) {
-  return OrSaturate(GuardedDivide(x, y), FormulaCode::kDivisionByZero);
+Outcome HandleDivide(const FormulaRange& range, Real x, Real y) {
+  return OrSaturate(range.GuardedDivide(x, y), FormulaCode::kDivisionByZero);
 }
 
-Outcome HandleMod(Real x, Real y) {
+Outcome HandleMod(const FormulaRange& range, Real x, Real y) {
   if (y == 0 || std::abs(x.Value() / y.Value()) > Real::kLargest) {
     return Saturation{FormulaCode::kDivisionByZero};
   }
-  return ClampToRange(x - IntegerPart(x / y) * y);
+  return range.ClampToRange(x - IntegerPart(x / y) * y);
 }
 
-Outcome HandlePower(Real x, Real y) {
-  return OrSaturate(GuardedPower(x, y), FormulaCode::kDivisionByZero);
+Outcome HandlePower(const FormulaRange& range, Real x, Real y) {
+  return OrSaturate(range.GuardedPower(x, y), FormulaCode::kDivisionByZero);
 }
 
 Outcome HandleAnd(Real x, Real y) { return IsTrue(x) && IsTrue(y); }
@@ -97,29 +108,17 @@ Outcome HandleShrB(Real x, Real y) {
   return OnWords(x, y, [](std::uint32_t word, int by) { return word >> by % kShiftModulus; });
 }
 
-Outcome HandleGreater(const FormulaValue& x, const FormulaValue& y) {
-  return Compare(x, y, std::greater());
-}
+Outcome HandleGreater(const OperatorCall& call) { return Compare(call, std::greater()); }
 
-Outcome HandleLess(const FormulaValue& x, const FormulaValue& y) {
-  return Compare(x, y, std::less());
-}
+Outcome HandleLess(const OperatorCall& call) { return Compare(call, std::less()); }
 
-Outcome HandleGreaterEqual(const FormulaValue& x, const FormulaValue& y) {
-  return Compare(x, y, std::greater_equal());
-}
+Outcome HandleGreaterEqual(const OperatorCall& call) { return Compare(call, std::greater_equal()); }
 
-Outcome HandleLessEqual(const FormulaValue& x, const FormulaValue& y) {
-  return Compare(x, y, std::less_equal());
-}
+Outcome HandleLessEqual(const OperatorCall& call) { return Compare(call, std::less_equal()); }
 
-Outcome HandleEqual(const FormulaValue& x, const FormulaValue& y) {
-  return Compare(x, y, std::equal_to());
-}
+Outcome HandleEqual(const OperatorCall& call) { return Compare(call, std::equal_to()); }
 
-Outcome HandleNotEqual(const FormulaValue& x, const FormulaValue& y) {
-  return Compare(x, y, std::not_equal_to());
-}
+Outcome HandleNotEqual(const OperatorCall& call) { return Compare(call, std::not_equal_to()); }
 
 Outcome HandleApprox(Real x, Real y) {
   constexpr Real kHalf(0.5);

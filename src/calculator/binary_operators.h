@@ -12,9 +12,9 @@ Outcome HandleSubtract(const OperatorCall& call);
 Outcome HandleMultiply(const OperatorCall& call);
 
 // Every failure of these counts as a division by zero.
-Outcome HandleDivide(Real x, Real y);
-Outcome HandleMod(Real x, Real y);  // Has the sign of x.
-Outcome HandlePower(Real x, Real y);
+Outcome HandleDivide(const FormulaRange& range, Real x, Real y);
+Outcome HandleMod(const FormulaRange& range, Real x, Real y);  // Has the sign of x.
+Outcome HandlePower(const FormulaRange& range, Real x, Real y);
 
 // Logic gives 1 or 0.
 Outcome HandleAnd(Real x, Real y);
@@ -29,12 +29,12 @@ Outcome HandleShlB(Real x, Real y);
 Outcome HandleShrB(Real x, Real y);
 
 // Of two numbers, within LogicTolerance, or of two strings, by their character codes.
-Outcome HandleGreater(const FormulaValue& x, const FormulaValue& y);
-Outcome HandleLess(const FormulaValue& x, const FormulaValue& y);
-Outcome HandleGreaterEqual(const FormulaValue& x, const FormulaValue& y);
-Outcome HandleLessEqual(const FormulaValue& x, const FormulaValue& y);
-Outcome HandleEqual(const FormulaValue& x, const FormulaValue& y);
-Outcome HandleNotEqual(const FormulaValue& x, const FormulaValue& y);
+Outcome HandleGreater(const OperatorCall& call);
+Outcome HandleLess(const OperatorCall& call);
+Outcome HandleGreaterEqual(const OperatorCall& call);
+Outcome HandleLessEqual(const OperatorCall& call);
+Outcome HandleEqual(const OperatorCall& call);
+Outcome HandleNotEqual(const OperatorCall& call);
 
 // Equal as whole numbers.
 Outcome HandleApprox(Real x, Real y);

@@ -10,10 +10,10 @@ namespace mor {
 
 void AddBuiltInConstants(FormulaEngine& engine) {
   engine.AddFormulaConstant("PI", kPi);
-  engine.AddFormulaConstant("\xE3", kPi);                  // The Greek letter.
-  engine.AddFormulaConstant("\xEC", FormulaRange::Limit);  // The infinity sign.
-  engine.AddFormulaConstant("\xAB", Real(0.5));            // One half.
-  engine.AddFormulaConstant("\xAC", Real(0.25));           // One quarter.
+  engine.AddFormulaConstant("\xE3", kPi);                           // The Greek letter.
+  engine.AddFormulaConstant("\xEC", engine.State().range.Limit());  // The infinity sign.
+  engine.AddFormulaConstant("\xAB", Real(0.5));                     // One half.
+  engine.AddFormulaConstant("\xAC", Real(0.25));                    // One quarter.
 }
 
 void AddBuiltInOperators(FormulaEngine& engine) {

@@ -21,6 +21,20 @@ Outcome ToDigits(Real x, Radix radix, int width) {
   return WordToRadixText(static_cast<std::uint16_t>(*word), radix, width, '0');
 }
 
+Outcome HexDigits(Real x) { return ToDigits(x, Radix::kHexadecimal, 4); }
+Outcome BinaryDigits(Real x) { return ToDigits(x, Radix::kBinary, 16); }
+
+Outcome Character(Real code) {
+  const std::optional<int> byte = RoundedWithin(code, 0, 0xFF);
+  if (!byte) return FormulaCode::kRange;
+  return std::string(1, static_cast<char>(*byte));
+}
+
+// For a rule that makes a string of a number.
+Outcome ApplyTextRule(Outcome (*rule)(Real), const OperatorCall& call) {
+  return call.AllowsStrings() ? ApplyRule(rule, call) : FormulaCode::kSyntax;
+}
+
 Outcome FromDigits(std::string_view digits, Radix radix) {
   if (digits.empty()) return FormulaCode::kRange;
   const auto word = RadixTextToWord(digits, radix);
@@ -47,17 +61,17 @@ std::vector<std::uint16_t> HexGroups(std::string_view text, std::size_t group_si
 
 }  // namespace
 
-std::optional<Real> NumberInText(std::string text) {
+std::optional<Real> NumberInText(const FormulaRange& range, std::string text) {
   MakeUpper(text);
   ReplaceChar(text, ',', '.');
   KeepCharsInSet(text, NumberCharSet);
   const std::optional<Real> number = DecimalToReal(text);
   if (!number) return std::nullopt;
-  return ClampToRange(*number);
+  return range.ClampToRange(*number);
 }
 
-Outcome HandleVal(const std::string& text) {
-  const std::optional<Real> number = NumberInText(text);
+Outcome HandleVal(const FormulaRange& range, const std::string& text) {
+  const std::optional<Real> number = NumberInText(range, text);
   if (!number) return FormulaCode::kInvalidNumber;
   return *number;
 }
@@ -69,14 +83,9 @@ Outcome HandleAsc(const std::string& text) {
   return CodeOf(text.front());
 }
 
-Outcome HandleChr(Real code) {
-  const std::optional<int> byte = RoundedWithin(code, 0, 0xFF);
-  if (!byte) return FormulaCode::kRange;
-  return std::string(1, static_cast<char>(*byte));
-}
-
-Outcome HandleHex(Real x) { return ToDigits(x, Radix::kHexadecimal, 4); }
-Outcome HandleBin(Real x) { return ToDigits(x, Radix::kBinary, 16); }
+Outcome HandleChr(const OperatorCall& call) { return ApplyTextRule(Character, call); }
+Outcome HandleHex(const OperatorCall& call) { return ApplyTextRule(HexDigits, call); }
+Outcome HandleBin(const OperatorCall& call) { return ApplyTextRule(BinaryDigits, call); }
 Outcome HandleUnhex(const std::string& digits) { return FromDigits(digits, Radix::kHexadecimal); }
 Outcome HandleUnbin(const std::string& digits) { return FromDigits(digits, Radix::kBinary); }
 

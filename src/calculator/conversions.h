@@ -11,16 +11,16 @@
 namespace mor {
 
 // The number that is left when all characters that cannot belong to one are taken out, clamped.
-std::optional<Real> NumberInText(std::string text);
+std::optional<Real> NumberInText(const FormulaRange& range, std::string text);
 
-Outcome HandleVal(const std::string& text);
+Outcome HandleVal(const FormulaRange& range, const std::string& text);
 Outcome HandleLen(const std::string& text);
 Outcome HandleAsc(const std::string& text);
-Outcome HandleChr(Real code);
+Outcome HandleChr(const OperatorCall& call);
 
 // Between 16-bit words and their digits.
-Outcome HandleHex(Real x);
-Outcome HandleBin(Real x);
+Outcome HandleHex(const OperatorCall& call);
+Outcome HandleBin(const OperatorCall& call);
 Outcome HandleUnhex(const std::string& digits);
 Outcome HandleUnbin(const std::string& digits);
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/guarded_arithmetic.h"
 #include "calculator/value_pool.h"
+#include "framework/memory/guarded.h"
 #include "framework/text/strings.h"
 
 namespace mor {
@@ -69,6 +69,7 @@ class Bracket {
   // The operator with its operands, once they are all its own.
   std::optional<TokenRange> ReadyTerm(int at) const {
     const OperatorKind kind = OperatorAt(at).kind;
+    if (kind == OperatorKind::kEmpty) return std::nullopt;
     if (kind == OperatorKind::kList) return ReadyList(at);
     const TokenRange term{TakesLeft(at) ? at - 1 : at, TakesRight(at) ? at + 1 : at};
     if (term.first < at && !HasLeftOperand(at)) return std::nullopt;
@@ -120,12 +121,13 @@ class Bracket {
     }
     tokens_.erase(tokens_.begin() + term.first + 1, tokens_.begin() + term.last + 1);
     tokens_[term.first] = {.operand = place};
-    Store(term.first, operands.empty() ? kBadList : entry.handler({entry.id, operands, state_}));
+    const OperatorCall call{entry.kind, entry.id, operands, state_, pool_.PoolMode()};
+    Store(term.first, operands.empty() ? kBadList : entry.handler(call));
   }
 
   // Only the upper limit is an overflow here.
   void CheckLimit() {
-    if (IsNumber(1) && std::get<Real>(pool_.Get(tokens_[1].operand)) >= FormulaRange::Limit) {
+    if (IsNumber(1) && std::get<Real>(pool_.Get(tokens_[1].operand)) >= state_.range.Limit()) {
       Store(1, Saturation());
     }
   }
@@ -138,7 +140,7 @@ class Bracket {
   FormulaCode Put(FormulaOperand&, FormulaCode error) const { return error; }
 
   FormulaCode Put(FormulaOperand& place, Saturation saturation) {
-    return state_.SilentOverflow ? Put(place, FormulaRange::Limit) : saturation.code;
+    return state_.SilentOverflow ? Put(place, state_.range.Limit()) : saturation.code;
   }
 
   FormulaCode Put(FormulaOperand& place, const FormulaValue& value) {
@@ -175,10 +177,8 @@ bool ReduceBrackets(FormulaTokens& tokens, int depth, FormulaEngine& engine, Val
   }
 }
 
-}  // namespace
-
-std::optional<FormulaValue> EvaluateFormula(std::string_view formula, const VariableFunc& variables,
-                                            FormulaEngine& engine) {
+std::optional<FormulaValue> ScanAndReduce(std::string_view formula, const VariableFunc& variables,
+                                          FormulaEngine& engine) {
   ValuePool pool;
   ScannedFormula scanned = ScanFormula(formula, variables, engine, pool);
   engine.State().FormulaError = scanned.error;
@@ -187,6 +187,17 @@ std::optional<FormulaValue> EvaluateFormula(std::string_view formula, const Vari
     if (!ReduceBrackets(scanned.tokens, depth, engine, pool)) return std::nullopt;
   }
   return pool.Get(scanned.tokens.front().operand);
+}
+
+}  // namespace
+
+std::optional<FormulaValue> EvaluateFormula(std::string_view formula, const VariableFunc& variables,
+                                            FormulaEngine& engine) {
+  std::optional<FormulaValue> value;
+  if (!TryAllocating([&] { value = ScanAndReduce(formula, variables, engine); })) {
+    engine.State().FormulaError = kMemory;
+  }
+  return value;
 }
 
 }  // namespace mor

@@ -9,18 +9,12 @@
 
 namespace mor {
 
-enum class OperatorKind {
-  kBinary,
-  kPrefix,
-  kPostfix,
-  kList,  // Its operands follow in square brackets: MAX[1;2].
-};
-
+// As it stands, a free slot of the table.
 struct FormulaOperator {
-  OperatorHandler handler;
-  OperatorKind kind;
-  int priority;  // Lower ones are applied first.
-  int id = 0;    // For a handler that serves several operators.
+  OperatorHandler handler = EmptyOperatorHandler;
+  OperatorKind kind = OperatorKind::kEmpty;
+  int priority = 255;  // Lower ones are applied first.
+  int id = 0;          // For a handler that serves several operators.
 };
 
 // A row of an operator list.
@@ -34,6 +28,7 @@ struct EngineOptions {
   int capacity = 100;           // In operators.
   bool with_constants = false;  // The built-in ones.
   bool with_functions = false;
+  FormulaRange range;
 };
 
 // The operators and constants that formulas may use; see EvaluateFormula. Operators are applied in
@@ -42,11 +37,15 @@ class FormulaEngine {
  public:
   explicit FormulaEngine(const EngineOptions& options = {});
 
+  // False when there was no memory for the table or the dictionary. Such an engine learns no names.
+  bool Ready() const { return ready_; }
+
   // `names` is a field string. These fail without effect when the table or dictionary is full.
   bool AddFormulaOperator(std::string_view names, const FormulaOperator& entry);
   bool AddFormulaConstant(std::string_view name, Real value);
 
-  int Count() const { return static_cast<int>(table_.size()); }
+  int Capacity() const { return static_cast<int>(table_.size()); }
+  int Count() const { return count_; }  // The slots behind these are free.
   const FormulaOperator& OperatorAt(int position) const { return table_[position - 1]; }
   const NameDictionary& Dictionary() const { return dictionary_; }
 
@@ -61,8 +60,9 @@ class FormulaEngine {
   int FindOperator(const OperatorHandler& handler, OperatorKind kind) const;
   void UpdateMinusIndexes();
 
-  int capacity_;
+  bool ready_ = false;
   std::vector<FormulaOperator> table_;
+  int count_ = 0;
   NameDictionary dictionary_;
   int minus_index_ = 0;
   int neg_index_ = 0;

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "calculator/guarded_arithmetic.h"
 #include "framework/text/char_set.h"
 #include "framework/text/number_text.h"
 #include "framework/text/strings.h"
@@ -60,7 +59,7 @@ class Scanner {
     const auto number = TextToReal(rest_, {.allow_exponent = true, .comma_as_point = true});
     if (!number) return kSyntax;
     rest_.remove_prefix(number->count);
-    return PushValue(ClampToRange(number->value));
+    return PushValue(engine_.State().range.ClampToRange(number->value));
   }
 
   FormulaCode ScanString() {

@@ -22,12 +22,12 @@ Outcome IfElse(Real condition, const FormulaValue& then, const FormulaValue& oth
 
 Outcome IfOnly(Real condition, const FormulaValue& then) { return IfElse(condition, then, 0); }
 
-Outcome SumOfNumbers(Items items) {
+Outcome SumOfNumbers(const FormulaRange& range, Items items) {
   std::optional<Real> sum;
   for (const FormulaValue& item : items) {
     const Real* const number = OperandAs<Real>(item);
     if (number == nullptr) return FormulaCode::kIllegalArgument;
-    sum = sum ? GuardedAdd(*sum, *number) : *number;
+    sum = sum ? range.GuardedAdd(*sum, *number) : *number;
     if (!sum) break;
   }
   return OrSaturate(sum);
@@ -43,20 +43,24 @@ Outcome SumOfStrings(Items items, bool silent_cut) {
   return sum;
 }
 
-Outcome FilledText(Real x, Real width, Real decimals, const std::string& fill) {
+Outcome FilledText(const FormulaRange& range, Real x, Real width, Real decimals,
+                   const std::string& fill) {
   const int columns = RoundedWithin(width, 0, kMaxString).value_or(0);
   const int places = RoundedWithin(decimals, 0, kMaxDecimals).value_or(kMaxDecimals);
-  std::string text = x == FormulaRange::Limit ? RightAligned(kInfinitySign, columns)
-                     : columns > 0            ? RealToText(x, columns, places)
-                                              : RealToShortText(x, 0, places);
+  std::string text = x == range.Limit() ? RightAligned(kInfinitySign, columns)
+                     : columns > 0      ? RealToText(x, columns, places)
+                                        : RealToShortText(x, 0, places);
   if (!fill.empty()) ReplaceChar(text, NumberFillChar, fill.front());
   return text;
 }
 
-Outcome AlignedText(Real x, Real width, Real decimals) {
-  return FilledText(x, width, decimals, "");
+Outcome AlignedText(const FormulaRange& range, Real x, Real width, Real decimals) {
+  return FilledText(range, x, width, decimals, "");
 }
-Outcome ShortText(Real x) { return AlignedText(x, 0, kMaxDecimals); }
+
+Outcome ShortText(const FormulaRange& range, Real x) {
+  return AlignedText(range, x, 0, kMaxDecimals);
+}
 
 // A position or a number of characters: 0 when no string has it.
 int StringIndex(Real x) { return RoundedWithin(x, 1, kMaxString).value_or(0); }
@@ -74,13 +78,13 @@ Outcome SingleBit(Real value, Real bit) { return BitField(value, bit, bit); }
 }  // namespace
 
 Outcome HandleIf(const OperatorCall& call) {
-  return call.operands.size() == 2 ? ApplyRule(IfOnly, call.operands)
-                                   : ApplyRule(IfElse, call.operands);
+  if (call.HasForbiddenString()) return FormulaCode::kIllegalArgument;
+  return call.operands.size() == 2 ? ApplyRule(IfOnly, call) : ApplyRule(IfElse, call);
 }
 
 Outcome HandleCase(const OperatorCall& call) {
   const Real* const index = OperandAs<Real>(call.operands[0]);
-  if (index == nullptr) return FormulaCode::kIllegalArgument;
+  if (index == nullptr || call.HasForbiddenString()) return FormulaCode::kIllegalArgument;
   const int values = static_cast<int>(call.operands.size()) - 1;
   const std::optional<int> chosen = RoundedWithin(*index, 1, values);
   if (!chosen) return FormulaCode::kBadList;
@@ -88,11 +92,11 @@ Outcome HandleCase(const OperatorCall& call) {
 }
 
 Outcome HandleMean(const OperatorCall& call) {
-  Outcome outcome = SumOfNumbers(call.operands);
+  Outcome outcome = SumOfNumbers(call.state.range, call.operands);
   const auto* const value = std::get_if<FormulaValue>(&outcome);
   if (value == nullptr) return outcome;
   const Real sum = std::get<Real>(*value);
-  return IsInfinite(sum) ? sum : sum / call.operands.size();
+  return call.state.range.IsInfinite(sum) ? sum : sum / call.operands.size();
 }
 
 Outcome HandleMin(const OperatorCall& call) {
@@ -106,15 +110,17 @@ Outcome HandleMax(const OperatorCall& call) {
 }
 
 Outcome HandleSum(const OperatorCall& call) {
+  if (call.HasForbiddenString()) return FormulaCode::kIllegalArgument;
   return IsString(call.operands[0]) ? SumOfStrings(call.operands, call.state.SilentStringCut)
-                                    : SumOfNumbers(call.operands);
+                                    : SumOfNumbers(call.state.range, call.operands);
 }
 
 Outcome HandleStr(const OperatorCall& call) {
+  if (!call.AllowsStrings()) return FormulaCode::kSyntax;
   switch (call.operands.size()) {
-    case 1: return ApplyRule(ShortText, call.operands);
-    case 3: return ApplyRule(AlignedText, call.operands);
-    default: return ApplyRule(FilledText, call.operands);
+    case 1: return ApplyRule(ShortText, call);
+    case 3: return ApplyRule(AlignedText, call);
+    default: return ApplyRule(FilledText, call);
   }
 }
 
@@ -137,8 +143,7 @@ Outcome HandlePos(const std::string& pattern, const std::string& text) {
 }
 
 Outcome HandleBit(const OperatorCall& call) {
-  return call.operands.size() == 2 ? ApplyRule(SingleBit, call.operands)
-                                   : ApplyRule(BitField, call.operands);
+  return call.operands.size() == 2 ? ApplyRule(SingleBit, call) : ApplyRule(BitField, call);
 }
 
 Outcome HandleIntv(Real x, Real lower, Real upper) { return std::min(std::max(x, lower), upper); }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "framework/text/real.h"
 
@@ -25,7 +25,8 @@ using NameMeaning = std::variant<OperatorPosition, Real>;
 // given to a name stays, though a later one still uses up room.
 class NameDictionary {
  public:
-  explicit NameDictionary(int size) : free_(size) {}
+  // Takes all the memory that names of `size` bytes can need. Until then there is no room.
+  void InitNameDictionary(int size);
 
   // False for an empty name, and when the room is used up.
   bool DictionaryInsert(std::string_view name, const NameMeaning& meaning);
@@ -36,8 +37,15 @@ class NameDictionary {
   bool RegisterOperatorNames(int position, std::string_view names);
 
  private:
-  std::map<std::string, NameMeaning, std::less<>> meanings_;
-  int free_;
+  struct Entry {
+    std::size_t start = 0;  // Of its name among the spellings.
+    std::size_t length = 0;
+    NameMeaning meaning;
+  };
+
+  std::string spellings_;
+  std::vector<Entry> entries_;
+  int free_ = 0;
 };
 
 }  // namespace mor

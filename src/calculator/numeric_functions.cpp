@@ -8,16 +8,15 @@
 namespace mor {
 namespace {
 
-constexpr Real kLimit = FormulaRange::Limit;
 constexpr int kLargestFactorial = 28;
 constexpr std::uint32_t kRandomMultiplier = 134775813;
 
-Real Clamped(double value) { return ClampToRange(Real(value)); }
+Real Clamped(const FormulaRange& range, double value) { return range.ClampToRange(Real(value)); }
 
-Outcome Logarithm(Real x, double log_of_base) {
-  if (x == kLimit) return x;
+Outcome Logarithm(const FormulaRange& range, Real x, double log_of_base) {
+  if (x == range.Limit()) return x;
   if (x <= 0) return Saturation();
-  return Clamped(std::log(x.Value()) / log_of_base);
+  return Clamped(range, std::log(x.Value()) / log_of_base);
 }
 
 // From 0 up to, but not including, 1.
@@ -41,35 +40,41 @@ Outcome HandleNotB(Real x) {
   return 0xFFFF - *word;
 }
 
-Outcome HandleRcp(Real x) {
+Outcome HandleRcp(const FormulaRange& range, Real x) {
   if (x == 0) return Saturation{FormulaCode::kDivisionByZero};
-  return ClampToRange(1 / x);
+  return range.ClampToRange(1 / x);
 }
 
-Outcome HandleSqu(Real x) { return OrSaturate(GuardedMultiply(x, x)); }
+Outcome HandleSqu(const FormulaRange& range, Real x) {
+  return OrSaturate(range.GuardedMultiply(x, x));
+}
 
-Outcome HandleSqr(Real x) {
-  if (x == kLimit) return x;
+Outcome HandleSqr(const FormulaRange& range, Real x) {
+  if (x == range.Limit()) return x;
   if (x < 0) return Saturation();
-  return Clamped(std::sqrt(x.Value()));
+  return Clamped(range, std::sqrt(x.Value()));
 }
 
-Outcome HandleCur(Real x) {
-  if (IsInfinite(x)) return x;
-  const std::optional<Real> root = GuardedPower(Abs(x), Real(1.0 / 3));
+Outcome HandleCur(const FormulaRange& range, Real x) {
+  if (range.IsInfinite(x)) return x;
+  const std::optional<Real> root = range.GuardedPower(Abs(x), Real(1.0 / 3));
   if (!root) return Saturation();
   return RealSign(x) * *root;
 }
 
-Outcome HandleExp(Real x) {
-  if (x >= FormulaRange::LogLimit) return Saturation();
-  if (x <= -FormulaRange::LogLimit) return 0;
-  return Clamped(std::exp(x.Value()));
+Outcome HandleExp(const FormulaRange& range, Real x) {
+  if (x >= range.LogLimit()) return Saturation();
+  if (x <= -range.LogLimit()) return 0;
+  return Clamped(range, std::exp(x.Value()));
 }
 
-Outcome HandleTen(Real x) { return OrSaturate(GuardedPower(10, x)); }
-Outcome HandleLn(Real x) { return Logarithm(x, 1); }
-Outcome HandleLog(Real x) { return Logarithm(x, std::numbers::ln10); }
+Outcome HandleTen(const FormulaRange& range, Real x) {
+  return OrSaturate(range.GuardedPower(10, x));
+}
+Outcome HandleLn(const FormulaRange& range, Real x) { return Logarithm(range, x, 1); }
+Outcome HandleLog(const FormulaRange& range, Real x) {
+  return Logarithm(range, x, std::numbers::ln10);
+}
 
 Outcome HandleFact(Real x) {
   const std::optional<int> n = RoundedWithin(x, 0, kLargestFactorial);
@@ -79,29 +84,36 @@ Outcome HandleFact(Real x) {
   return Real(product);
 }
 
-Outcome HandleRad(Real x) { return IsInfinite(x) ? x : Clamped(x.Value() * kPi.Value() / 180); }
-Outcome HandleSin(Real x) { return Clamped(std::sin(x.Value())); }
-Outcome HandleCos(Real x) { return Clamped(std::cos(x.Value())); }
+Outcome HandleRad(const FormulaRange& range, Real x) {
+  return range.IsInfinite(x) ? x : Clamped(range, x.Value() * kPi.Value() / 180);
+}
+Outcome HandleSin(const FormulaRange& range, Real x) { return Clamped(range, std::sin(x.Value())); }
+Outcome HandleCos(const FormulaRange& range, Real x) { return Clamped(range, std::cos(x.Value())); }
 
-// No real lies so near a pole that its tangent leaves the range.
-Outcome HandleTan(Real x) { return Clamped(std::tan(x.Value())); }
-
-Outcome HandleAsn(Real x) {
-  if (Abs(x) > 1) return Saturation();
-  return Clamped(std::asin(x.Value()));
+Outcome HandleTan(const FormulaRange& range, Real x) {
+  if (range.FlushBelowRange(Real(std::cos(x.Value()))) == 0) return Saturation();
+  return Clamped(range, std::tan(x.Value()));
 }
 
-Outcome HandleAcs(Real x) {
+Outcome HandleAsn(const FormulaRange& range, Real x) {
   if (Abs(x) > 1) return Saturation();
-  return Clamped(std::acos(x.Value()));
+  return Clamped(range, std::asin(x.Value()));
 }
 
-Outcome HandleAtn(Real x) { return Clamped(std::atan(x.Value())); }
+Outcome HandleAcs(const FormulaRange& range, Real x) {
+  if (Abs(x) > 1) return Saturation();
+  return Clamped(range, std::acos(x.Value()));
+}
+
+Outcome HandleAtn(const FormulaRange& range, Real x) {
+  return Clamped(range, std::atan(x.Value()));
+}
 
 Outcome HandleRnd(const OperatorCall& call) {
   const Real* const x = OperandAs<Real>(call.operands[0]);
   if (x == nullptr) return FormulaCode::kIllegalArgument;
-  const std::optional<Real> drawn = GuardedMultiply(*x, DrawRandom(call.state.random_seed));
+  const std::optional<Real> drawn =
+      call.state.range.GuardedMultiply(*x, DrawRandom(call.state.random_seed));
   if (!drawn) return Saturation();
   return IntegerPart(*drawn);
 }

@@ -17,13 +17,13 @@ Bytes Encoded(const FormulaValue& value) {
 }  // namespace
 
 std::optional<FormulaOperand> ValuePool::Append(const FormulaValue& value) {
-  if (!ItemBufferAppend(items_, Encoded(value))) return std::nullopt;
+  if (!Admits(value) || !ItemBufferAppend(items_, Encoded(value))) return std::nullopt;
   return FormulaOperand{IsString(value), ItemBufferCount(items_)};
 }
 
 std::optional<FormulaOperand> ValuePool::Replace(FormulaOperand operand,
                                                  const FormulaValue& value) {
-  if (!ItemBufferPut(items_, operand.item, Encoded(value))) return std::nullopt;
+  if (!Admits(value) || !ItemBufferPut(items_, operand.item, Encoded(value))) return std::nullopt;
   return FormulaOperand{IsString(value), operand.item};
 }
 
