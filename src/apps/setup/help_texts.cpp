@@ -31,17 +31,17 @@ struct HelpText {
 
 constexpr std::array<HelpText, 65> kHelpTexts{{
     // 1: [Emulator-Brekka]
-    {R"(This section defines the emulator for snapshots with the extension .Z80, the format of
-        Ansel Brekka's emulator "Z80". It is the most common format of all and holds 48k as well
-        as 128k programs. Any emulator which reads it will do.~ ~
-        The emulator is started with ALT-F2 in MORVIEW and with ENTER in MORTHUMB. When You
-        leave it, You are back where You were. This works only if You have started the programs
-        with morshell.~ ~
+    {R"(This section defines the emulator for snapshots with the extension .Z80, the common
+        format of Ansel Brekka's emulator "Z80", for 48k and 128k programs. It is started with
+        ALT-F2 in MORVIEW and with ENTER in MORTHUMB, if You have started the programs with
+        morshell. When You leave it, You are back where You were.~ ~
         To change a value, move the cursor onto it and press ENTER, or simply type the new one.
-        Your changes are saved in MORVIEW.CFG when You leave MORSETUP. TAB takes You into this
-        window and back, so that You can scroll the longer texts.)",
-     R"(Example for Fuse 1.6:~ ~
-        ``<Commandline>`````= "/usr/bin/fuse-sdl %P"~
+        A beep tells You that it was taken. Your changes are saved in MORVIEW.CFG when You leave
+        MORSETUP. TAB takes You into this window and back, so that You can scroll the longer
+        texts.)",
+     R"(Example for Fuse 1.6 with the free ROM of the package opense-basic:~ ~
+        ``<Commandline>`````= ^"/usr/bin/fuse-sdl --rom-48 /usr/share/spectrum-roms/opense.rom
+        %P"~
         ``<Start-Directory>`= "")"},
 
     // 2: [Emulator-Ravisco]
@@ -49,33 +49,42 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         exactly 49190 bytes, the format of Tomas Ravisco's emulators "SPECTRUM" and "SPEC386".
         Such a file holds the whole memory of a Spectrum 48k.~ ~
         Files with the extension .SP and any other size are started with the section
-        [Emulator-Ustarro]. The INFOS window of MORVIEW tells You which kind You have loaded.)",
-     R"(Example for Fuse 1.6:~ ~
-        ``<Commandline>`````= "/usr/bin/fuse-sdl %P"~
-        ``<Start-Directory>`= "")"},
+        [Emulator-Ustarro]. The INFOS window of MORVIEW tells You which kind You have loaded.~ ~
+        Debian's Fuse 1.6 knows this format, but crashes when it reads such a file. Name another
+        emulator here, or a script of Your own (see [Emulator-Kellrot]).)",
+     R"(Example for SPECTRUM (any version) behind a script of Your own:~ ~
+        ``<Commandline>`````= "%HOME%/bin/run-sp %P"~
+        ``<Start-Directory>`= "%HOME%/spectrum")"},
 
     // 3: [Emulator-Ustarro]
     {R"(This section defines the emulator for the older snapshots with the extension .SP, the
         format of Iker Ustarro's emulator "VGASPEC". It is used for every .SP file which is not
         exactly 49190 bytes long.~ ~
-        Few emulators read this format. If You have none, leave the Commandline empty: You can
-        still view these files and keep them in the database.)",
+        Few emulators read this format, and Fuse does not. If You have none, leave the
+        Commandline empty: You can still view these files and keep them in the database.)",
      ""},
 
     // 4: [Emulator-Vandrup]
     {R"(This section defines the emulator for snapshots with the extension .SNA, the format of
         Leif Vandrup's emulator "JPP". Nearly every emulator reads it, so You will probably
-        enter the same Commandline here as in the section [Emulator-Brekka].)",
-     R"(Example for Fuse 1.6:~ ~
-        ``<Commandline>`````= "/usr/bin/fuse-sdl --full-screen %P"~
+        enter the same Commandline here as in the section [Emulator-Brekka].~ ~
+        If Fuse does not find Sinclair's ROM, it shows a message, and goes on with the free
+        OpenSE ROM when You press ENTER. The option --rom-48 names a ROM and spares You the
+        message for 48k programs. Fuse is left with F10. Its window is small: enlarge it with
+        --graphics-filter`2x, or use --full-screen.)",
+     R"(Example for Fuse 1.6 with the free ROM of the package opense-basic:~ ~
+        ``<Commandline>`````= ^"/usr/bin/fuse-sdl --full-screen --rom-48
+        /usr/share/spectrum-roms/opense.rom %P"~
         ``<Start-Directory>`= "")"},
 
     // 5: [Emulator-Kellrot]
     {R"(This section defines the emulator for snapshots with the extension .SEM, the format of
         Ulf Kellrot's emulator "SPECEMU". Such a file holds the memory and the registers of a
         Spectrum 48k.~ ~
-        Few emulators read this format. The Commandline may also name a script of Your own,
-        which converts the file or starts an emulator for another system.)",
+        Few emulators read this format, and Fuse does not. The Commandline may also name a
+        script of Your own, which converts the file or starts an emulator for another system.
+        The script must be executable and begin with a line like #!/bin/sh. It finds the file in
+        "$1", and should not end before the emulator does, as MORVIEW comes back at that moment.)",
      R"(Example for SPECEMU (any version) behind a script of Your own:~ ~
         ``<Commandline>`````= "%HOME%/bin/run-sem %P"~
         ``<Start-Directory>`= "%HOME%/specemu")"},
@@ -84,8 +93,9 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
     {R"(This section defines the emulator for snapshots with the extension .PRG, the format of
         Rory Dorran's emulator "SPECEM". Such a file holds the memory and the registers of a
         Spectrum 48k.~ ~
-        Few emulators read this format. The Commandline may also name a script of Your own,
-        which converts the file or starts an emulator for another system.)",
+        Few emulators read this format, and Fuse does not. The Commandline may also name a
+        script of Your own, which converts the file or starts an emulator for another system
+        (see [Emulator-Kellrot]).)",
      R"(Example for SPECEM (any version) behind a script of Your own:~ ~
         ``<Commandline>`````= "%HOME%/bin/run-prg %P"~
         ``<Start-Directory>`= "%HOME%/specem")"},
@@ -95,27 +105,32 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         emulator "Z80", in which every block follows its length. Almost all .TAP files are of
         this kind. The section [Tapefile-Info] defines how they are told from the Warajevo
         kind.~ ~
-        Many emulators load a tape by themselves and need nothing but %P. If Yours waits for You
-        to type LOAD "", hand it a loader snapshot with %T (see Program-48k).)",
-     R"(Example for Fuse 1.6:~ ~
-        ``<Commandline>`````= "/usr/bin/fuse-sdl --tape %P"~
+        Many emulators load a tape by themselves and need nothing but %P. Fuse with the OpenSE
+        ROM waits for You to type LOAD "", letter by letter, with CTRL-P for the quote. To be
+        spared that, hand it a loader snapshot with %T (see Program-48k).)",
+     R"(Example for Fuse 1.6 with the free ROM of the package opense-basic:~ ~
+        ``<Commandline>`````= ^"/usr/bin/fuse-sdl --rom-48 /usr/share/spectrum-roms/opense.rom
+        --tape %P"~
         ``<Start-Directory>`= "")"},
 
     // 8: [Emulator-Tapefiles-Warajevo]
     {R"(This section defines the emulator for tape files (.TAP) in the layout of the emulator
         "WARAJEVO", which has a file header and links its blocks to one another. These files
-        have the same extension as the common ones, but not every emulator reads them.~ ~
+        have the same extension as the common ones, but not every emulator reads them. Fuse
+        does, so You can enter the same Commandline here as in [Emulator-Tapefiles-Brekka].~ ~
         The section [Tapefile-Info] defines how the two layouts are told apart.)",
-     R"(Example for Fuse 1.6:~ ~
-        ``<Commandline>`````= "/usr/bin/fuse-sdl --tape %P"~
+     R"(Example for Fuse 1.6 with the free ROM of the package opense-basic:~ ~
+        ``<Commandline>`````= ^"/usr/bin/fuse-sdl --rom-48 /usr/share/spectrum-roms/opense.rom
+        --tape %P"~
         ``<Start-Directory>`= "")"},
 
     // 9: Commandline
     {R"(Defines the program to start and its parameters. Give the program with its full path and
         without blanks; it is not searched along PATH. No shell is involved: parameters are
         split at blanks, and double quotes (type each one twice) group them. While the line is
-        empty, files of this kind cannot be started. These placeholders, in capitals, are filled
-        in:~ ~
+        empty, files of this kind cannot be started. If the program is not there, morshell ends
+        with "DOS-Error 2!" or "DOS-Error 3!", and if it cannot be run with "DOS-Error 5!".
+        These placeholders, in capitals, are filled in, as far as 255 characters reach:~ ~
         @ %P``- ^the full path of the file. The emulator receives its real Linux path as one
         parameter, whatever characters the name holds.~
         @ %D``- ^the directory of the file.~
@@ -129,13 +144,14 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         %NAME% stands for the value of the DOS variable (environment variable) NAME, for example
         %HOME%, if DOSVars-in-Calls is YES. So keep a blank between two placeholders: "%F%T"
         would be read as the variable F and the letter T.)",
-     R"(Example for Fuse 1.6, with "--machine 128" in the Special column:~ ~
+     R"(Example for Fuse 1.6, with "--kempston" in the Special column:~ ~
         ``<Commandline> = "/usr/bin/fuse-sdl %S %P")"},
 
     // 10: Start-Directory
     {R"(Defines the directory in which the emulator is started, for example the one with its ROM
-        files. If You leave it empty, it is the directory in which You started morshell. If it
-        does not exist, morshell ends with "Illegal emulator path!".~ ~
+        files. If You leave it empty, it is the directory in which You started morshell (with
+        scripts/run normally $HOME/.local/share/morview). If it does not exist, morshell ends
+        with "Illegal emulator path!".~ ~
         Like every path, You may write it the Linux way (/opt/emu, %HOME%/emu) or the DOS way
         (C:\OPT\EMU, H:\EMU): C: is the root of Your file system and H: Your home directory. A
         relative path starts at the directory in which You started morshell.~ ~
@@ -152,8 +168,13 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         stands for, and whether loading screens are cut out of longer blocks automatically. Most
         users need not change anything.)",
      R"(Default:~ ~
-        ``<Tape-Format>```= Brekka~
-        ``<Test-Warajevo>`= Yes)"},
+        ``<Tape-Format>`````````= Brekka~
+        ``<Test-Warajevo>```````= Yes~
+        ``<Program-48k>`````````= "LOAD48PR.Z80"~
+        ``<Program-128k>````````= "LOAD128P.Z80"~
+        ``<Bytes-48k>```````````= "LOAD48BY.Z80"~
+        ``<Bytes-128k>``````````= "LOAD128B.Z80"~
+        ``<Auto-Expand-Screens>`= Yes)"},
 
     // 12: Tape-Format
     {R"(Defines the layout which a .TAP file is taken to have if it is not tested (see
@@ -176,11 +197,15 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
     // 14: Program-48k
     {R"(Defines the loader snapshot for 48k tapes which begin with a BASIC program. A loader
         snapshot shows a Spectrum at the moment when LOAD "" has just been entered, so an
-        emulator which is started with it loads the tape at once. You make it Yourself with Your
-        emulator; none is supplied.~ ~
-        There are four of them. The placeholder %T stands for the one which fits the first block
-        and the Spectrum type that are set for the tape in the INFOS window. If no Commandline
-        holds %T, You need none of them.)",
+        emulator which is started with it loads the tape at once. None is supplied, but it is
+        soon made: start Your emulator without a tape, enter LOAD "", and save a snapshot under
+        this name (in Fuse with F2; You may ignore its warning). Then end the Commandline for
+        tapes like this:~ ~
+        ``--snapshot %T --tape %P~ ~
+        There are four of them. The placeholder %T stands for the one which fits the lines
+        "First tape block" and "Spectrum type" of the INFOS window. The first is taken from the
+        tape, the second is 48k until You change it. If no Commandline holds %T, You need none
+        of them.)",
      R"(Default: "LOAD48PR.Z80")"},
 
     // 15: Program-128k
@@ -271,6 +296,7 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         @ %P``- ^the full path of the file, handed over as its real Linux path.~
         @ %D``- ^the directory of the file.~
         @ %F``- ^the name of the file alone.~
+        @ %T``- ^the loader snapshot which fits the settings in the INFOS window.~
         @ %S``- ^the text in the Special column of the file's database record.~
         @ %Un - ^part n of that text, if You have divided it with "|".~ ~
         %NAME% stands for the value of the variable NAME, here even if DOSVars-in-Calls is NO.)",
@@ -327,9 +353,17 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         directly: ALT-F2 leads to MORVIEW, ALT-F3 to MORINDEX and ALT-F4 to MORTHUMB. If Your
         desktop takes these keys for itself, use SHIFT in place of ALT.)",
      R"(Default:~ ~
-        ``<Spectrum-Colours>`= On~
-        ``<File-Sorting>`````= Names~
-        ``<Date-Format>``````= "MM-DD-YY")"},
+        ``<Spectrum-Colours>`````= On~
+        ``<Loaded-File-Blinking>`= Off~
+        ``<File-Sorting>`````````= Names~
+        ``<Date-Format>``````````= "MM-DD-YY"~
+        ``<Time-Format>``````````= "HH:MM"~
+        ``<DOSVars-in-Calls>`````= Yes~
+        ``<DOSVars-in-Paths>`````= Yes~
+        ``<Dialogfile-Directory>`= ""~
+        ``<Go-Back>``````````````= Yes~
+        ``<Autoscan>`````````````= Off~
+        ``<INFOS-Cursor>`````````= On)"},
 
     // 33: Spectrum-Colours
     {R"(If You enter ON, the sixteen colours of the screen are tuned to those of a real
@@ -349,7 +383,8 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         sorted by name, so that a snapshot, a tape and a text of the same name stand together.
         If You enter EXTENSIONS, they are sorted by extension first, so that all files of one
         kind stand together.~ ~
-        The names that count are the short ones which the FILES window shows.)",
+        In both cases ".." comes first, and the directories and drives follow the files. The
+        names that count are the short ones which the FILES window shows.)",
      R"(Values:``Names, Extensions~ ~ Default: Names)"},
 
     // 36: Date-Format
@@ -390,7 +425,7 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         The value may be any Linux path, even one with blanks, which You could not type into a
         path directly. Set it in Your shell before You start morshell:~ ~
         ``export ZX="$HOME/My Games"~ ~
-        and write "%ZX%/DATABASE.TBL" here.)",
+        Then write, for example, "%ZX%/DATABASE.TBL" as the Mainfile-path.)",
      R"(Values:``No, Yes~ ~ Default: Yes)"},
 
     // 40: Dialogfile-Directory
@@ -423,7 +458,9 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         loaded file. If You enter ON, this cursor is there whenever a file has been loaded. If
         You enter OFF, the arrow keys only scroll the text, and no setting can be changed by
         mistake.~ ~
-        CTRL-E in the INFOS window switches the cursor on and off at any time.)",
+        CTRL-E in the INFOS window switches the cursor on and off at any time. ENTER, "+" and
+        "-" change the setting under it. Settings are remembered only for files which are in the
+        database.)",
      R"(Values:``Off, On~ ~ Default: On)"},
 
     // 44: [Screen-Saver]
@@ -456,11 +493,16 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         Spectrum file, and recognises that file by its kind, name, size, date and checksum,
         wherever it lies. Names, types, producers and the like are kept in eight linking files,
         which the following sections define.~ ~
+        A file which is renamed, changed or given a new date is no longer recognised: copy Your
+        collection with "cp`-a", which keeps the dates.~ ~
         This section defines the place of the main file, whether it may be changed, and how it
         behaves. The nine files belong together: always copy, move and back up all of them.)",
      R"(Default:~ ~
-        ``<Access>````````= Free~
-        ``<Mainfile-path>`= "DATABASE.TBL")"},
+        ``<Access>``````````````= Free~
+        ``<Mainfile-path>```````= "DATABASE.TBL"~
+        ``<Show-Linkings>```````= Yes~
+        ``<Auto-Set-Path>```````= Yes~
+        ``<Autoload-after-Goto>`= Yes)"},
 
     // 48: Access
     {R"(If You enter FREE, records can be added, edited, deleted and sorted, and missing files
@@ -468,7 +510,8 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         is written to any of its nine files, and none is created. Use this to show Your
         collection to others.~ ~
         A file which You are not allowed to write to is treated as read-only in any case. Your
-        Spectrum files are not protected by this value.)",
+        Spectrum files are not protected by this value: DEL in the FILES window still deletes
+        them.)",
      R"(Values:``Free, Denied~ ~ Default: Free)"},
 
     // 49: Mainfile-path
@@ -505,8 +548,10 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
     {R"(This section defines the linking file for the names of the programs, which are shown in
         the Progname column and below the pictures in MORTHUMB.~ ~
         A linking file holds each text only once, and the records of the main file point to it.
-        So a text which You rename changes in all records at once, and with F4 in the DATABASE
-        window You can choose among the texts that are already there.)",
+        Typing into a cell of the DATABASE window changes that record alone. F4 lets You choose
+        among the texts that are already there, and ALT-F2 in that list renames a text for all
+        records at once. The number before each text tells how many records use it; a red text
+        is unused, and will give its place to the next new one.)",
      R"(Default:~ ~
         ``<Path>```````= "PROGNAME.TBL"~
         ``<Recordsize>`= 64)"},
@@ -523,8 +568,8 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
     // 55: [Database-Producers]
     {R"(This section defines the linking file for the software houses and publishers, which are
         shown in the Producer column.~ ~
-        Each producer is stored only once, so correcting its name corrects it for all of its
-        programs.)",
+        Each producer is stored only once, so correcting its name (F4 in that column, then
+        ALT-F2) corrects it for all of its programs.)",
      R"(Default:~ ~
         ``<Path>```````= "PRODUCER.TBL"~
         ``<Recordsize>`= 32)"},
@@ -564,7 +609,11 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         Special column. They are meant for emulator options which only some programs need, such
         as another machine or joystick.~ ~
         In a Commandline, %S stands for the whole text. If You divide the text with "|", use
-        %U1, %U2 and so on for its parts.)",
+        %U1, %U2 and so on for its parts, as %S would run them together. With the text
+        "--kempston|--speed`200", the Commandline~ ~
+        ``/usr/bin/fuse-sdl %U1 %U2 %P~ ~
+        starts Fuse with a joystick and at double speed. The default Recordsize holds only 29
+        characters; if You need more, raise it before You enter the first text.)",
      R"(Default:~ ~
         ``<Path>```````= "SPECIALS.TBL"~
         ``<Recordsize>`= 32)"},
@@ -574,8 +623,8 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
         Screen column. If a record links to a picture, MORVIEW and MORTHUMB show it in place of
         the file's own screen.~ ~
         When You type a new name into that column, the picture is taken from the file defined in
-        [Temporary-Screen]. Each record holds the 6912 bytes of its picture in addition to the
-        Recordsize.)",
+        [Temporary-Screen]. A name which is already in the list keeps the picture that it has.
+        Each record holds the 6912 bytes of its picture in addition to the Recordsize.)",
      R"(Default:~ ~
         ``<Path>```````= "PICTURES.TBL"~
         ``<Recordsize>`= 64)"},
@@ -607,7 +656,8 @@ constexpr std::array<HelpText, 65> kHelpTexts{{
     // 63: [Temporary-Screen]
     {R"(This section defines the file from which new pictures of the database are taken. To give
         a program a picture of Your choice, save the screen in Your emulator as a .SCR file
-        under this name. Then type a new name into the Screen column of the program's record.~ ~
+        under this name (in Fuse with F1, File, Screenshot). Then type a new name into the
+        Screen column of the program's record.~ ~
         The picture is copied into the database, so the file may be overwritten afterwards. If
         it is missing or too short, the new picture is a pattern of fine stripes.)",
      R"(Default:~ ~

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "apps/setup/config_items.h"
 #include "framework/profile/config_layout.h"
 #include "framework/profile/profile_values.h"
 #include "framework/text/fields.h"
@@ -13,14 +14,20 @@ namespace {
 
 using testing::HasSubstr;
 
+std::string PageOf(const std::string& text) {
+  std::string page;
+  for (std::string& line : WrapText(text, 78, kHelpMarkup)) {
+    TrimRight(line);
+    page += line + '\n';
+  }
+  return page;
+}
+
 TEST(HelpTexts, WrapWithoutLosingTextOrShowingMarkup) {
   for (int number = 1; number <= 65; ++number) {
     EXPECT_NE(HelpDescriptions(number), "");
     for (const std::string& text : {HelpDescriptions(number), HelpExamples(number)}) {
-      std::string page;
-      for (const std::string& line : WrapText(text, 78, kHelpMarkup)) {
-        page += BlanksRemoved(line) + '\n';
-      }
+      const std::string page = PageOf(text);
       EXPECT_EQ(page.find_first_of("~\t\xFA"), std::string::npos) << page;
       EXPECT_THAT(page, testing::Not(HasSubstr("\n\n\n")));
     }
@@ -44,6 +51,18 @@ TEST(HelpTexts, StateTheRealDefaultsAndWords) {
         EXPECT_THAT(example.substr(0, defaults), HasSubstr(std::string(word)));
       }
     }
+  }
+}
+
+TEST(HelpTexts, ShowTheDefaultsOfASectionAsItsRealLines) {
+  ConfigValues config;
+  ConfigItems items;
+  ASSERT_TRUE(
+      BuildConfigItems(ConfigTemplate(), ConfigDescriptors(config), /*separators=*/false, items));
+  for (const ConfigItem& item : items) {
+    const std::string page = PageOf(HelpExamples(item.section->template_line));
+    if (!item.IsValue() || !page.starts_with("Default:")) continue;
+    EXPECT_THAT(page, HasSubstr(RenderItemLine(item) + '\n'));
   }
 }
 
