@@ -20,20 +20,20 @@ class ExportImportState {
   ExportImportState(const ExportImportState&) = delete;
   ExportImportState& operator=(const ExportImportState&) = delete;
 
-  void DrawDefinitionList();
-  void DrawColumnList();
+  void DrawBothLists();
 
   KeyUse ExportImportKeys(Key key);
   KeyUse ColumnsKeys(Key key);
 
  private:
+  void DrawDefinitionList();
   void MoveToDefinition(ScrollCommand command);
   void NewDefinition(LineKind kind);
   void EditDefinitionFile();
   void DeleteDefinition();
-  void DrawBothLists();
   std::optional<std::string> AskFileName(std::string_view proposed);
 
+  void DrawColumnList();
   // Shows the outcome of an operation on the lines.
   void FinishColumnKey(bool carried_out);
   bool EditColumnLine();

@@ -67,8 +67,7 @@ bool IndexApplication::Run() {
                                  .linkings = IndexDesk::kLinkings};
   catalogue_.emplace(*this, windows, input);
   RestoreState();
-  export_import_->DrawDefinitionList();
-  export_import_->DrawColumnList();
+  export_import_->DrawBothLists();
 
   while (!QuitRequested) {
     IndexRefreshScreen();
@@ -102,7 +101,7 @@ void IndexApplication::IndexRefreshScreen() {
     DrawEmptyDesk();
     ForceFreeMemory(terminal);
     RefreshDatabaseWindow(database());
-    export_import_->DrawDefinitionList();
+    export_import_->DrawBothLists();
   }
   if (ScreenStale || KeyHelpStale) desk_.RefreshKeyHelp(IndexDesk::kNoFile);
   ScreenStale = KeyHelpStale = false;

@@ -35,12 +35,23 @@ std::vector<DatabaseRecord> DecodeTable(ByteView table) {
   return records;
 }
 
-Keys SortKeys(const std::vector<DatabaseRecord>& records, const ColumnSource& source) {
+// Nothing when the link names cannot be read.
+std::optional<Keys> SortKeys(const std::vector<DatabaseRecord>& records,
+                             const ColumnSource& source) {
+  const auto link_names = ReadLinkNames(source, records);
+  if (!link_names) return std::nullopt;
+
   // The width matters only to numbers and to directories, which must not be shortened.
   const int width = source.column == DatabaseColumn::kDirectory ? kMaxColumnLine : kNumberWidth;
-  Keys keys = FormatDatabaseColumn(source, width, records, /*first_number=*/1);
-  for (std::size_t place = 0; place < keys.size(); ++place) {
-    if (!IsUsed(records[place])) keys[place].clear();
+  Keys keys(records.size());
+  for (int place = 0; place < std::ssize(records); ++place) {
+    if (!IsUsed(records[place])) continue;
+    keys[place] = FormatDatabaseCell({.column = source.column,
+                                      .width = width,
+                                      .record_number = place + 1,
+                                      .record = records[place],
+                                      .link_name = (*link_names)[place]},
+                                     source.config);
   }
   return keys;
 }
@@ -86,7 +97,10 @@ bool FileHolds(const Dos& dos, std::string_view file_name, ByteView bytes) {
 bool SortAndReplace(Dos& dos, std::string_view file_name, const ColumnSource& source) {
   const std::optional<Bytes> table = dos.ReadFile(file_name, kWholeFile);
   if (!table) return false;
-  Sources sources = SortRange(SortKeys(DecodeTable(*table), source));
+  std::optional<Keys> keys = SortKeys(DecodeTable(*table), source);
+  if (!keys) return false;
+  Sources sources = SortRange(*keys);
+  keys.reset();  // Makes room for the copy.
   if (std::ranges::is_sorted(sources)) return true;
   return dos.ReplaceFile(file_name, Rearranged(*table, std::move(sources)),
                          [&] { return FileHolds(dos, file_name, *table); });

@@ -39,15 +39,6 @@ std::string DateText(PackedTime packed, const ConfigValues& config) {
   return FormatDate(config.miscellaneous.date_format, date.day, date.month, date.year);
 }
 
-std::vector<std::string> ReadLinkNames(const ColumnSource& source,
-                                       std::span<const DatabaseRecord> records) {
-  const std::optional<LinkKind> kind = LinkKindOf(source.column);
-  if (!kind || !source.link_file) return std::vector<std::string>(records.size());
-  std::vector<Link> links;
-  for (const DatabaseRecord& record : records) links.push_back(record.links[*kind]);
-  return source.link_file->LinkNames(links);
-}
-
 }  // namespace
 
 std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& config) {
@@ -72,10 +63,22 @@ std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& con
   }
 }
 
+std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source,
+                                                      std::span<const DatabaseRecord> records) {
+  const std::optional<LinkKind> kind = LinkKindOf(source.column);
+  if (!kind || !source.link_file) return std::vector<std::string>(records.size());
+  std::vector<Link> links;
+  for (const DatabaseRecord& record : records) {
+    links.push_back(IsUsed(record) ? record.links[*kind] : kNoLink);
+  }
+  return source.link_file->LinkNames(links);
+}
+
 std::vector<std::string> FormatDatabaseColumn(const ColumnSource& source, int width,
                                               std::span<const DatabaseRecord> records,
                                               int first_number) {
-  std::vector<std::string> texts = ReadLinkNames(source, records);
+  std::vector<std::string> texts =
+      ReadLinkNames(source, records).value_or(std::vector<std::string>(records.size()));
   for (int index = 0; index < std::ssize(records); ++index) {
     texts[index] = FormatDatabaseCell({.column = source.column,
                                        .width = width,

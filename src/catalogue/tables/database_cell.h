@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,8 +32,13 @@ struct ColumnSource {
   const ConfigValues& config;
 };
 
+// The `link_name` of each record's cell in a column. Every name is read once, so this suits a whole
+// table as well as a page. Nothing when they cannot be read.
+std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source,
+                                                      std::span<const DatabaseRecord> records);
+
 // FormatDatabaseCell for one column of a run of records, the first of which has `first_number`.
-// Every link name is read once, so this suits a whole table as well as a page.
+// Link names that cannot be read are shown as empty.
 std::vector<std::string> FormatDatabaseColumn(const ColumnSource& source, int width,
                                               std::span<const DatabaseRecord> records,
                                               int first_number);

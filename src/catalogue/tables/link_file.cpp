@@ -51,18 +51,24 @@ std::optional<std::vector<LinkRecord>> LinkFile::ReadLinkRecords(int first, int 
   return DecodeRecords(first, count, [this](ByteView bytes) { return Decode(bytes); });
 }
 
-std::string LinkFile::LinkName(Link link) { return LinkNames({&link, 1}).front(); }
+std::string LinkFile::LinkName(Link link) {
+  const auto names = LinkNames({&link, 1});
+  return names ? names->front() : "";
+}
 
-std::vector<std::string> LinkFile::LinkNames(std::span<const Link> links) {
+std::optional<std::vector<std::string>> LinkFile::LinkNames(std::span<const Link> links) {
   std::unordered_map<int, std::string> name_of;
   std::vector<int> numbers;
   for (const Link link : links) {
     if (link != kNoLink && name_of.try_emplace(link).second) numbers.push_back(link);
   }
-  ReadRecordHeads(numbers, kSmallestRecordsize + name_capacity_, [&](int number, ByteView head) {
+  const auto take_name = [&](int number, ByteView head) {
     name_of[number] = NameIn(head);
     return true;
-  });
+  };
+  if (!ReadRecordHeads(numbers, kSmallestRecordsize + name_capacity_, take_name)) {
+    return std::nullopt;
+  }
 
   std::vector<std::string> names;
   names.reserve(links.size());

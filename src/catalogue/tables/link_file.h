@@ -44,8 +44,8 @@ class LinkFile : public RecordFile {
   std::optional<std::vector<LinkRecord>> ReadLinkRecords(int first, int count);
   // Empty for kNoLink, and for a link that leads to no readable record.
   std::string LinkName(Link link);
-  // The same for many links, with each record read once.
-  std::vector<std::string> LinkNames(std::span<const Link> links);
+  // The same for many links, with each record read once; but nothing after an error.
+  std::optional<std::vector<std::string>> LinkNames(std::span<const Link> links);
 
   // True when the link is counted, and may be stored.
   bool LinkCountUp(Link link);

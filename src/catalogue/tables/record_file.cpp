@@ -29,7 +29,7 @@ RecordFile::RecordFile(const Dos& dos, std::string_view name, std::size_t record
 }
 
 bool RecordFile::ScanRecords(int first, int last, const Visitor& visit) {
-  const std::optional<DosFile> file = open_ ? OpenAndCount(OpenMode::kRead) : std::nullopt;
+  const std::optional<DosFile> file = OpenForReading();
   if (!file) return false;
   last = std::min(last, record_count_);
 
@@ -45,15 +45,18 @@ bool RecordFile::ScanRecords(int first, int last, const Visitor& visit) {
   return true;
 }
 
-void RecordFile::ReadRecordHeads(std::span<const int> numbers, std::size_t length,
+bool RecordFile::ReadRecordHeads(std::span<const int> numbers, std::size_t length,
                                  const Visitor& visit) {
-  if (!open_ || numbers.empty()) return;
-  const std::optional<DosFile> file = OpenAndCount(OpenMode::kRead);
-  if (!file) return;
+  if (numbers.empty()) return true;
+  const std::optional<DosFile> file = OpenForReading();
+  if (!file) return false;
   Bytes head(length);
   for (const int number : numbers) {
-    if (HasRecord(number) && file->ReadAllAt(OffsetOf(number), head) && !visit(number, head)) break;
+    if (!HasRecord(number)) continue;
+    if (!file->ReadAllAt(OffsetOf(number), head)) return false;
+    if (!visit(number, head)) break;
   }
+  return true;
 }
 
 bool RecordFile::WriteField(int number, std::size_t offset, ByteView bytes) {
@@ -76,6 +79,10 @@ std::optional<DosFile> RecordFile::OpenAndCount(OpenMode mode) {
   if (!size || *size / record_length_ > kMaxRecords) return std::nullopt;
   record_count_ = static_cast<int>(*size / record_length_);
   return file;
+}
+
+std::optional<DosFile> RecordFile::OpenForReading() {
+  return IsOpen() ? OpenAndCount(OpenMode::kRead) : std::nullopt;
 }
 
 std::optional<DosFile> RecordFile::OpenForWriting() {

@@ -45,8 +45,8 @@ class RecordFile {
     if (!read) return std::nullopt;
     return records;
   }
-  // Visits the first `length` bytes of each listed record that exists and can be read.
-  void ReadRecordHeads(std::span<const int> numbers, std::size_t length, const Visitor& visit);
+  // Visits the first `length` bytes of each listed record that exists. False after an error.
+  bool ReadRecordHeads(std::span<const int> numbers, std::size_t length, const Visitor& visit);
 
   // These two return only once the bytes are on the disk, so writes to several files keep their
   // order even across a power cut. After a failure the bytes may or may not have arrived.
@@ -56,6 +56,7 @@ class RecordFile {
 
  private:
   std::optional<DosFile> OpenAndCount(OpenMode mode);
+  std::optional<DosFile> OpenForReading();
   std::optional<DosFile> OpenForWriting();
   std::uint64_t OffsetOf(int number) const;
 

@@ -38,7 +38,6 @@ KeyUse HandleDatabaseKey(DatabaseWindow& database, Key key, FilesList* files) {
     case Key::kEnter: EditCurrentCell(database); break;
     case Key::kF4: EditCurrentCell(database, {.choose = true}); break;
     case Key::kDelete: DeleteIfConfirmed(database, files); break;
-    case Key::kWakeUp: return KeyUse::kUnused;  // It has a character's code, but nobody typed it.
     default:
       if (!IsPrintable(key)) return KeyUse::kUnused;
       EditCurrentCell(database, {.first_key = key});

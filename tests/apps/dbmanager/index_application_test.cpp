@@ -111,8 +111,10 @@ TEST_F(Index, ReportsWhatItLacked) {
 TEST_F(Index, ComesBackFromABlankScreenOrAsksForTheScreenSaver) {
   Configure([](ConfigValues& config) { config.screen_saver.reaction_time = 1; });
   std::string before;
-  RunAndLeave({{Alt('E'), "eout", Key::kEnter, [&] { before = ScreenPage(Screen()); }, 61s},
-               {SeesNo("A.Z80"), 'e', [&] { EXPECT_EQ(ScreenPage(Screen()), before); }}});
+  RunAndLeave(
+      {{Alt('E'), "eout", Key::kEnter, Key::kRight, 'n', Sees("COLUMN No. 1:", kColumnsArea)},
+       {[&] { before = ScreenPage(Screen()); }, 61s},
+       {SeesNo("A.Z80"), 'e', [&] { EXPECT_EQ(ScreenPage(Screen()), before); }}});
 
   Configure([](ConfigValues& config) { config.screen_saver = {"/bin/true", 1}; });
   EXPECT_EQ(Run({Alt('D'), Key::kEnd, 1min}), 0);

@@ -61,11 +61,11 @@ class TableSort : public IndexTest {
 
   Bytes ByName() const { return InOrder({4, 3, 6, 1, 5, 2}); }
 
-  // `meanwhile` is how the disk behaves during the sort.
-  void SortBy(DatabaseColumn column, const FaultHook& meanwhile = {}) {
+  // `meanwhile` is how the disk treats a file during the sort.
+  void SortBy(DatabaseColumn column, const FaultHook& meanwhile = {}, const char* file = kTable) {
     bool sorting = false;
     fault_hook = [&](FileOperation operation, const std::string& path) {
-      return sorting && meanwhile && path.ends_with(kTable) && meanwhile(operation, path);
+      return sorting && meanwhile && path.ends_with(file) && meanwhile(operation, path);
     };
     RunAndLeave({Repeated(static_cast<int>(column), {Key::kRight}),
                  {Key::kF8, [&] { sorting = true; }, 'y', [&] { sorting = false; }}});
@@ -166,6 +166,20 @@ TEST_F(TableSort, LeavesTheTableAsItWasWhereverTheDiskFails) {
   }
   EXPECT_THAT(TakeSignals(), IsEmpty());
   EXPECT_EQ(disk.ReadFile(kTable), ByName());
+}
+
+TEST_F(TableSort, FailsWhenTheLinkNamesCannotBeRead) {
+  for (int working = 0;; ++working) {
+    SCOPED_TRACE(working);
+    int operations = 0;
+    const auto fails_once = [&](FileOperation, const std::string&) {
+      return operations++ == working;
+    };
+    SortBy(DatabaseColumn::kProducer, fails_once, "PRODUCER.TBL");
+    if (TakeSignals() != std::vector{kSortFailureTone}) break;
+    ASSERT_EQ(disk.ReadFile(kTable), table);
+  }
+  EXPECT_EQ(disk.ReadFile(kTable), InOrder({4, 5, 6, 3, 1, 2}));
 }
 
 TEST_F(TableSort, GivesWayToAnotherProgramThatWritesMeanwhile) {

@@ -75,7 +75,7 @@ TEST_F(LinkFileTest, ReadsADamagedFileWithinItsBounds) {
   disk.WriteFile("LANGUAGE.TBL", bytes);
   LinkFile file(dos, config, LinkKind::kLanguages, "");
 
-  EXPECT_THAT(file.LinkNames(std::vector<Link>{2, 0, 1, 3, 65535, 2}),
+  EXPECT_THAT(file.LinkNames(std::vector<Link>{2, 0, 1, 3, 65535, 2}).value(),
               testing::ElementsAre("B", "", "Thirteen long", "", "", "B"));
   EXPECT_EQ(file.FindOrAddLink("Thirteen long", 1).value().link, 1);
   EXPECT_EQ(file.FindOrAddLink("C", 0).value().link, 3);

@@ -118,7 +118,7 @@ TEST_F(DatabaseView, DrawsOnlyTheCurrentLineWhileAKeyIsWaiting) {
 TEST_F(DatabaseView, LeavesOtherKeysToTheProgram) {
   Open(FilesOf(SampleCatalogue(1)));
   MoveTo(DatabaseColumn::kRemark);
-  for (const Key key : {Key::kEsc, Key::kTab, Key::kF2, Key::kShiftChange, Key::kWakeUp}) {
+  for (const Key key : {Key::kEsc, Key::kTab, Key::kF2, Key::kShiftChange}) {
     EXPECT_EQ(HandleDatabaseKey(*database, key), KeyUse::kUnused);
   }
 }
