@@ -35,8 +35,8 @@ need() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET: configures and builds one of CMakePresets.json in build/PRESET.
+# build PRESET [OPTION...]: configures and builds one of CMakePresets.json in build/PRESET.
 build() {
   cmake --preset "$1" --log-level=WARNING >/dev/null
-  cmake --build "build/$1"
+  cmake --build "build/$1" "${@:2}"
 }

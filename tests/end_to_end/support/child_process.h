@@ -37,6 +37,7 @@ class ChildProcess {
   std::string Output() const;
   std::string Errors() const;
 
+  pid_t Id() const { return id_; }
   void Signal(int signal) const;
   // The exit code, or 128 plus the signal that ended it. Nothing while it runs.
   std::optional<int> Status() const;
