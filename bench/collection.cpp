@@ -55,8 +55,8 @@ std::vector<FileIdentity> IdentifyFiles(const HostProcess& process) {
 FileIdentity Lookalike(FileIdentity file, int number) {
   file.name = 'Q' + Mark(number) + ".Z80";
   file.size += number % 9'000;
-  file.time = PackTime({1980 + number % 47, 1 + number % 12, 1 + number % 28, number % 23,
-                        number % 59});
+  file.time =
+      PackTime({1980 + number % 47, 1 + number % 12, 1 + number % 28, number % 23, number % 59});
   file.checksum.product_sum = number;
   return file;
 }
@@ -73,8 +73,8 @@ CatalogueLine LineFor(FileIdentity file, int number, int record_count) {
           .directory = "C:\\SPECTRUM\\GAMES\\ARCADE\\SHELF\\" + shared_by(25),
           .special = "--joystick " + shared_by(25),
           .picture = "Loading screen " + shared_by(25),
-          .remark = "Loads only with the volume at seven; the map is in box " + Mark(number) +
-                    ", behind the tapes",
+          .remark = "Loads only with the volume at seven; the map is in box " +
+                    Mark(record_count - number) + ", behind the tapes",
           .year = static_cast<std::uint16_t>(kFirstYear + number % 19)};
 }
 

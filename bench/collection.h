@@ -8,8 +8,8 @@
 
 namespace mor {
 
-// A directory of long-named .Z80 files of 40 KB, and their catalogue. Every record is filled in, and
-// those of the files come last, so that no search ends early.
+// A directory of long-named .Z80 files of 40 KB, and their catalogue. Every record is filled in,
+// and those of the files come last, so that no search ends early.
 struct Collection {
   static constexpr const char* kDirectory = "GAMES";
 

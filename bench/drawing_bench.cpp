@@ -19,7 +19,8 @@ constexpr WindowColours kColours{.ink = Colour::kYellow, .paper = Colour::kBlue}
 
 std::string ScreenOfLetters() {
   std::string text;
-  for (const std::uint8_t byte : Noise(kColumns * kRows)) text += static_cast<char>('A' + byte % 26);
+  for (const std::uint8_t byte : Noise(kColumns * kRows))
+    text += static_cast<char>('A' + byte % 26);
   return text;
 }
 

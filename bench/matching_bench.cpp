@@ -52,7 +52,9 @@ double LookUpLastRecord(const Collection& collection) {
 
   const double seconds =
       SecondsFor([&] { info = LookUpFileEntry(catalogue.database, &entry, option_set); });
-  Require(info.prog_name.find(collection.PrognameMark(collection.RecordNumberOf(0))) != std::string::npos, "the program's name");
+  Require(info.prog_name.find(collection.PrognameMark(collection.RecordNumberOf(0))) !=
+              std::string::npos,
+          "the program's name");
   return seconds;
 }
 

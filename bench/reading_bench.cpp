@@ -25,9 +25,8 @@ double ReadAndExpand(const TestDisk& disk) {
   double seconds = 0;
   for (int file = 0; file < kFiles; ++file) {
     const std::string name = FileName(file);
-    seconds += SecondsFor([&] {
-      Require(ReadZ80File(dos, name, *buffer) == Z80Result::kRead, "a sound snapshot");
-    });
+    seconds += SecondsFor(
+        [&] { Require(ReadZ80File(dos, name, *buffer) == Z80Result::kRead, "a sound snapshot"); });
   }
   const Bytes ram = SampleMachine(kFiles - 1).ram;
   Require(std::equal(ram.begin(), ram.end(), buffer->file_area.begin()), "the machine's RAM");
@@ -57,7 +56,8 @@ void AddReadingBenchmarks(Report& report) {
   }
 
   const Figure ours = report.Time("ReadZ80", kRepetitions, [=] { return ReadAndExpand(*disk); });
-  const Figure plain = report.Time("ReadZ80/floor", kRepetitions, [=] { return ReadPlainly(*disk); });
+  const Figure plain =
+      report.Time("ReadZ80/floor", kRepetitions, [=] { return ReadPlainly(*disk); });
   report.AddRow([=] {
     return Row{"Read and expand a .Z80 file of 40 KB", *ours, std::max(4 * *plain, 50e-6),
                Unit::kSeconds, "50 us, or 4 x a plain read: " + WithUnit(*plain, Unit::kSeconds)};

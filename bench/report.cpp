@@ -22,6 +22,14 @@ std::string Rounded(double value, std::string_view suffix) {
   return text.str();
 }
 
+double Take(const std::string& name, const Report::Sample& sample) {
+  try {
+    return sample();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(name + ": " + error.what());
+  }
+}
+
 void PrintLine(const std::string& work, const std::string& measured, const std::string& budget,
                const char* met, const std::string& basis) {
   std::printf("%-58s %9s %9s  %-3s  %s\n", work.c_str(), measured.c_str(), budget.c_str(), met,
@@ -40,8 +48,8 @@ std::string WithUnit(double value, Unit unit) {
 }
 
 Figure Report::Time(const std::string& name, int repetitions, Sample seconds) {
-  const auto run = [seconds = std::move(seconds)](benchmark::State& state) {
-    while (state.KeepRunning()) state.SetIterationTime(seconds());
+  const auto run = [name, seconds = std::move(seconds)](benchmark::State& state) {
+    while (state.KeepRunning()) state.SetIterationTime(Take(name, seconds));
   };
   benchmark::RegisterBenchmark(name.c_str(), run)
       ->UseManualTime()
@@ -51,8 +59,8 @@ Figure Report::Time(const std::string& name, int repetitions, Sample seconds) {
 }
 
 Figure Report::Gauge(const std::string& name, Sample reading) {
-  const auto run = [reading = std::move(reading)](benchmark::State& state) {
-    while (state.KeepRunning()) state.counters[kReadingCounter] = reading();
+  const auto run = [name, reading = std::move(reading)](benchmark::State& state) {
+    while (state.KeepRunning()) state.counters[kReadingCounter] = Take(name, reading);
   };
   benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1);
   return NewFigure(name);

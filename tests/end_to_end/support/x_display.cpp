@@ -1,9 +1,11 @@
 #include "end_to_end/support/x_display.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/dos/bytes.h"
+#include "support/screen_reader.h"
 
 namespace mor {
 namespace {
@@ -56,6 +58,20 @@ Screenshot DecodeDump(const std::string& dump) {
 
 }  // namespace
 
+// Text is read by its shapes, so it does not matter which number a colour gets.
+std::string TextOf(const Screenshot& shot, const CellRect& area) {
+  Image image{.width = shot.width, .height = shot.height};
+  std::vector<Rgb> colours;
+  for (const Rgb pixel : shot.pixels) {
+    const auto number = std::find(colours.begin(), colours.end(), pixel) - colours.begin();
+    if (number == std::ssize(colours)) colours.push_back(pixel);
+    image.pixels.push_back(static_cast<PcColour>(number % kPcColours));
+  }
+  Graphics graphics;
+  graphics.PutImage({0, 0}, image);
+  return ScreenPage(graphics, area);
+}
+
 XDisplay::XDisplay(int width, int height) : server_(ServerCommand(width, height)) {
   const auto ready = [this] { return server_.Output().ends_with('\n'); };
   WaitUntil([&] { return ready() || server_.Status().has_value(); });
@@ -88,6 +104,19 @@ Screenshot XDisplay::Capture() const { return DecodeDump(Run({"xwd", "-root", "-
 
 bool XDisplay::WaitForScreen(const std::function<bool(const Screenshot&)>& condition) const {
   return WaitUntil([&] { return condition(Capture()); });
+}
+
+void XDisplay::AwaitScreen(const std::string& what,
+                           const std::function<bool(const Screenshot&)>& condition) const {
+  if (WaitForScreen(condition)) return;
+  throw std::runtime_error("Waited in vain for " + what + ". The screen reads:\n" +
+                           TextOf(Capture()));
+}
+
+void XDisplay::AwaitText(std::string_view text, const CellRect& area) const {
+  AwaitScreen('"' + std::string(text) + '"', [&](const Screenshot& shot) {
+    return TextOf(shot, area).find(text) != std::string::npos;
+  });
 }
 
 Command XDisplay::OnThisDisplay(Command command) const {

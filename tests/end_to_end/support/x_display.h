@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "end_to_end/support/child_process.h"
+#include "framework/display/cells.h"
 #include "platform/graphics/graphics.h"
 
 namespace mor {
@@ -19,6 +21,11 @@ struct Screenshot {
 
   Rgb At(Point at) const { return pixels.at(at.y * width + at.x); }
 };
+
+inline constexpr CellRect kWholeDesk{1, 1, kColumns, kRows};
+
+// For a screenshot of 640 x 480 pixels.
+std::string TextOf(const Screenshot& shot, const CellRect& area = kWholeDesk);
 
 // An X server of its own, without a window manager. Whatever goes wrong with it throws.
 class XDisplay {
@@ -39,6 +46,10 @@ class XDisplay {
   Screenshot Capture() const;
   // Whether the screen came to meet the condition in time.
   bool WaitForScreen(const std::function<bool(const Screenshot&)>& condition) const;
+  // These two throw when it does not, and tell what the screen reads instead.
+  void AwaitScreen(const std::string& what,
+                   const std::function<bool(const Screenshot&)>& condition) const;
+  void AwaitText(std::string_view text, const CellRect& area = kWholeDesk) const;
 
  private:
   Command OnThisDisplay(Command command) const;
