@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -13,6 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kIdleBudget = 0.01;
+// The sound device stays open for this long after the click that a program starts with.
+constexpr auto kSpeakerLingers = 5s;
 constexpr double kBytesBeyondWindow = 40e6;
 
 double PeakBytes(const ChildProcess& process) {
@@ -72,8 +75,9 @@ double IdleShareOfCore() {
     Require(viewer.display.WaitForScreen(changed), "a flashing picture");
   }
 
+  std::this_thread::sleep_for(kSpeakerLingers);
   const double start = ProcessorSeconds(viewer.process);
-  const double seconds = SecondsFor([] { std::this_thread::sleep_for(3s); });
+  const double seconds = SecondsFor([] { std::this_thread::sleep_for(5s); });
   return (ProcessorSeconds(viewer.process) - start) / seconds;
 }
 

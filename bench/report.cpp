@@ -76,7 +76,9 @@ Row Report::GrowthRow(const std::string& work, double small, double large) {
 }
 
 bool Report::ReportContext(const Context& context) {
-  PrintBasicContext(&GetErrorStream(), context);
+  const benchmark::CPUInfo& cpu = context.cpu_info;
+  std::printf("%d cores, load %.1f. Each time is the best of its repetitions.\n", cpu.num_cpus,
+              cpu.load_avg.empty() ? 0 : cpu.load_avg.front());
   return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "end_to_end/support/x_display.h"
@@ -17,9 +15,9 @@ namespace mor {
 // not come, since the keys that follow would only go astray.
 class SuiteFixture : public testing::Test {
  protected:
-  static constexpr CellRect kWholeDesk{1, 1, kColumns, kRows};
-
-  void Await(std::string_view text, const CellRect& area = kWholeDesk) const;
+  void Await(std::string_view text, const CellRect& area = kWholeDesk) const {
+    display.AwaitText(text, area);
+  }
   // In whatever shades, with its top left pixel at `corner`.
   void AwaitPicture(SpectrumScreen picture, Point corner) const;
   void AwaitNoPicture(SpectrumScreen picture, Point corner) const;
@@ -28,9 +26,6 @@ class SuiteFixture : public testing::Test {
 
   TestDisk disk;
   XDisplay display;
-
- private:
-  void AwaitScreen(const std::string& what, const std::function<bool(const Screenshot&)>& condition) const;
 };
 
 }  // namespace mor

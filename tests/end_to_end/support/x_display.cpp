@@ -56,8 +56,6 @@ Screenshot DecodeDump(const std::string& dump) {
   return shot;
 }
 
-}  // namespace
-
 // Text is read by its shapes, so it does not matter which number a colour gets.
 std::string TextOf(const Screenshot& shot, const CellRect& area) {
   Image image{.width = shot.width, .height = shot.height};
@@ -71,6 +69,8 @@ std::string TextOf(const Screenshot& shot, const CellRect& area) {
   graphics.PutImage({0, 0}, image);
   return ScreenPage(graphics, area);
 }
+
+}  // namespace
 
 XDisplay::XDisplay(int width, int height) : server_(ServerCommand(width, height)) {
   const auto ready = [this] { return server_.Output().ends_with('\n'); };
@@ -110,7 +110,7 @@ void XDisplay::AwaitScreen(const std::string& what,
                            const std::function<bool(const Screenshot&)>& condition) const {
   if (WaitForScreen(condition)) return;
   throw std::runtime_error("Waited in vain for " + what + ". The screen reads:\n" +
-                           TextOf(Capture()));
+                           TextOf(Capture(), kWholeDesk));
 }
 
 void XDisplay::AwaitText(std::string_view text, const CellRect& area) const {

@@ -24,9 +24,6 @@ struct Screenshot {
 
 inline constexpr CellRect kWholeDesk{1, 1, kColumns, kRows};
 
-// For a screenshot of 640 x 480 pixels.
-std::string TextOf(const Screenshot& shot, const CellRect& area = kWholeDesk);
-
 // An X server of its own, without a window manager. Whatever goes wrong with it throws.
 class XDisplay {
  public:
