@@ -16,7 +16,7 @@
 namespace mor {
 namespace {
 
-constexpr int kRepetitions = 3;
+constexpr int kRepetitions = 5;
 constexpr double kBudgetSeconds = 0.5;
 constexpr const char* kTableName = "SORTED.TBL";
 
@@ -110,17 +110,20 @@ FiguresByOrder AddSorts(Report& report, const Collection& collection) {
   return figures;
 }
 
-double Mean(const FiguresByColumn& figures) {
-  double sum = 0;
-  for (const auto& [column, seconds] : figures) sum += *seconds;
-  return sum / static_cast<double>(figures.size());
-}
-
 Row SlowestColumnRow(const std::string& work, const FiguresByColumn& figures) {
   const auto slowest =
       std::ranges::max_element(figures, {}, [](const auto& figure) { return *figure.second; });
   return {work, *slowest->second, kBudgetSeconds, Unit::kSeconds,
           "the slowest column, " + slowest->first};
+}
+
+Row SteepestColumnRow(const FiguresByColumn& small, const FiguresByColumn& large) {
+  std::vector<Row> rows;
+  for (const auto& [column, seconds] : large) {
+    rows.push_back(Report::GrowthRow("  against 5,000 records", *small.at(column), *seconds));
+    rows.back().basis = "the steepest column, " + column + ": " + rows.back().basis;
+  }
+  return std::ranges::max(rows, {}, &Row::measured);
 }
 
 }  // namespace
@@ -131,10 +134,7 @@ void AddSortBenchmarks(Report& report, const Collections& collections) {
   for (std::size_t order = 0; order < kOrderNames.size(); ++order) {
     const std::string work = std::string("Sort 50,000 records, ") + kOrderNames[order];
     report.AddRow([=] { return SlowestColumnRow(work, large[order]); });
-    report.AddRow([=] {
-      return Report::GrowthRow("  against 5,000, mean of all columns", Mean(small[order]),
-                               Mean(large[order]));
-    });
+    report.AddRow([=] { return SteepestColumnRow(small[order], large[order]); });
   }
 }
 
