@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kComparedAtOnce = 256 * kDatabaseRecordSize;
-// All records decoded together would take as much memory again as the table.
-constexpr std::size_t kDecodedAtOnce = 4096;
 // Right-aligned in this many characters, the texts of any two numbers compare by value.
 constexpr int kNumberWidth = 11;
 
@@ -28,35 +26,28 @@ using Keys = std::vector<std::string>;
 // For each place in the sorted table, from 0, the place that its record comes from.
 using Sources = std::vector<std::uint32_t>;
 
-std::vector<DatabaseRecord> DecodeBatch(ByteView table, std::size_t start) {
-  const std::size_t end = std::min(start + kDecodedAtOnce, table.size() / kDatabaseRecordSize);
-  std::vector<DatabaseRecord> records;
-  records.reserve(end - start);
-  for (std::size_t place = start; place < end; ++place) {
-    records.push_back(
-        DecodeDatabaseRecord(table.subspan(place * kDatabaseRecordSize, kDatabaseRecordSize)));
-  }
-  return records;
-}
-
 // Nothing when the link names cannot be read.
 std::optional<Keys> SortKeys(ByteView table, const ColumnSource& source) {
+  const std::size_t count = table.size() / kDatabaseRecordSize;
+  // All records decoded together would take as much memory again as the table.
+  const auto record_at = [table](std::size_t place) {
+    return DecodeDatabaseRecord(table.subspan(place * kDatabaseRecordSize, kDatabaseRecordSize));
+  };
+  const auto link_names = ReadLinkNames(source, count, record_at);
+  if (!link_names) return std::nullopt;
+
   // The width matters only to numbers and to directories, which must not be shortened.
   const int width = source.column == DatabaseColumn::kDirectory ? kMaxColumnLine : kNumberWidth;
-  Keys keys(table.size() / kDatabaseRecordSize);
-  for (std::size_t start = 0; start < keys.size(); start += kDecodedAtOnce) {
-    const std::vector<DatabaseRecord> records = DecodeBatch(table, start);
-    const auto link_names = ReadLinkNames(source, records);
-    if (!link_names) return std::nullopt;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (!IsUsed(records[i])) continue;
-      keys[start + i] = FormatDatabaseCell({.column = source.column,
-                                            .width = width,
-                                            .record_number = static_cast<int>(start + i) + 1,
-                                            .record = records[i],
-                                            .link_name = (*link_names)[i]},
-                                           source.config);
-    }
+  Keys keys(count);
+  for (int place = 0; place < std::ssize(keys); ++place) {
+    const DatabaseRecord record = record_at(place);
+    if (!IsUsed(record)) continue;
+    keys[place] = FormatDatabaseCell({.column = source.column,
+                                      .width = width,
+                                      .record_number = place + 1,
+                                      .record = record,
+                                      .link_name = (*link_names)[place]},
+                                     source.config);
   }
   return keys;
 }

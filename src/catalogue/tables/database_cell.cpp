@@ -63,12 +63,13 @@ std::string FormatDatabaseCell(const DatabaseCell& cell, const ConfigValues& con
   }
 }
 
-std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source,
-                                                      std::span<const DatabaseRecord> records) {
+std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source, std::size_t count,
+                                                      const RecordAt& record_at) {
   const std::optional<LinkKind> kind = LinkKindOf(source.column);
-  if (!kind || !source.link_file) return std::vector<std::string>(records.size());
+  if (!kind || !source.link_file) return std::vector<std::string>(count);
   std::vector<Link> links;
-  for (const DatabaseRecord& record : records) {
+  for (std::size_t place = 0; place < count; ++place) {
+    const DatabaseRecord record = record_at(place);
     links.push_back(IsUsed(record) ? record.links[*kind] : kNoLink);
   }
   return source.link_file->LinkNames(links);
@@ -77,8 +78,9 @@ std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source
 std::vector<std::string> FormatDatabaseColumn(const ColumnSource& source, int width,
                                               std::span<const DatabaseRecord> records,
                                               int first_number) {
-  std::vector<std::string> texts =
-      ReadLinkNames(source, records).value_or(std::vector<std::string>(records.size()));
+  const auto record_at = [records](std::size_t place) { return records[place]; };
+  std::vector<std::string> texts = ReadLinkNames(source, records.size(), record_at)
+                                       .value_or(std::vector<std::string>(records.size()));
   for (int index = 0; index < std::ssize(records); ++index) {
     texts[index] = FormatDatabaseCell({.column = source.column,
                                        .width = width,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,10 +34,13 @@ struct ColumnSource {
   const ConfigValues& config;
 };
 
+// Gives one of a run of records, which count from 0.
+using RecordAt = std::function<DatabaseRecord(std::size_t place)>;
+
 // The `link_name` of each record's cell in a column. Every name is read once, so this suits a whole
 // table as well as a page. Nothing when they cannot be read.
-std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source,
-                                                      std::span<const DatabaseRecord> records);
+std::optional<std::vector<std::string>> ReadLinkNames(const ColumnSource& source, std::size_t count,
+                                                      const RecordAt& record_at);
 
 // FormatDatabaseCell for one column of a run of records, the first of which has `first_number`.
 // Link names that cannot be read are shown as empty.

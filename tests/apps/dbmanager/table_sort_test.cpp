@@ -109,7 +109,7 @@ TEST_F(TableSort, OrdersWholeRecordsByWhatTheirColumnShows) {
 TEST_F(TableSort, KeepsTheOrderOfEqualRecordsInALongTable) {
   std::vector<StoredRecord> records;
   std::vector<int> order[3];
-  for (int number = 1; number <= 5000; ++number) {
+  for (int number = 1; number <= 1000; ++number) {
     const int group = number * number % 7 % 3;
     records.push_back(Record(std::to_string(number), {.size = group}));
     order[group].push_back(number);
