@@ -9,6 +9,7 @@
 
 #include "framework/memory/byte_writer.h"
 #include "fuzzer.h"
+#include "spectrum/formats/tape.h"
 #include "spectrum/views/infos.h"
 #include "spectrum/views/memory_views.h"
 #include "spectrum/views/tape_view.h"
@@ -154,7 +155,19 @@ void Tables(CurrentFile& file) {
   ShowSystemVariables(file, OptionMachine(file.option_set));
 }
 
-constexpr std::array kViews{Windows, Pictures, Program, Variables, Dump, Tables};
+// Each block with ADR, SKP and EXP at the far end of what their prompts accept.
+void Parameters(CurrentFile& file) {
+  ForSomeBlocks(file, [&] {
+    TapeBlockList& list = file.open->tape_blocks.value();
+    if (const auto range = ExpRange(list)) SetBlockExp(list, range->maximum);
+    if (const auto range = AdrRange(list)) SetBlockAdr(list, range->maximum);
+    if (const auto range = SkpRange(list)) SetBlockSkp(list, range->maximum);
+    ShowCurrentBlockScreen(list, file.screen_window, PictureSize::kWindow);
+    TapeViewDump(file, OptionMachine(file.option_set));
+  });
+}
+
+constexpr std::array kViews{Windows, Pictures, Program, Variables, Dump, Tables, Parameters};
 
 void OpenAndView(const Dos& dos, const FileIdentity& identity, void (*view)(CurrentFile&)) {
   // Making their framebuffers anew would take longer than most views do.
@@ -226,7 +239,9 @@ void Fuzz(ByteView input) {
   const auto view = kViews[in.Byte() % kViews.size()];
   const Bytes bytes = MakeFile(layout, in);
   sandbox.WriteFile(layout.name, bytes);
-  OpenAndView(*sandbox.MakeDos(),
+  const std::unique_ptr<Dos> dos = sandbox.MakeDos();
+  IsWarajevoTape(*dos, layout.name);
+  OpenAndView(*dos,
               {.kind = layout.kind, .name = layout.name, .size = static_cast<int>(bytes.size())},
               view);
 }

@@ -13,7 +13,7 @@ namespace {
 class SandboxTest : public testing::Test {
  protected:
   SandboxTest() { outside.WriteText("KEEP.SCR", "precious"); }
-  ~SandboxTest() override {
+  void TearDown() override {
     EXPECT_EQ(outside.ReadText("KEEP.SCR"), "precious");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
   }
