@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/benchmarks.h"
 #include "end_to_end/support/x_display.h"
@@ -157,7 +158,7 @@ void AddFootprintBenchmarks(Report& report, const Collections& collections) {
   });
 
   const Figure floor = report.Gauge("Memory/floor", EmptyWindowPeak);
-  const Workload workloads[]{
+  const std::vector<Workload> workloads{
       {"MORVIEW", "20,000 files, Ctrl-S, Enter", ViewerPeak},
       {"MORTHUMB", "20,000 files, turning pages", ThumbnailsPeak},
       {"MORINDEX", "sorting 50,000 records", IndexPeak},

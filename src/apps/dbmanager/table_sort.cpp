@@ -66,7 +66,7 @@ void SwapRecords(MutableBytes table, std::size_t a, std::size_t b) {
 }
 
 // Only whole records move, so bytes behind the last one stay where they are.
-Bytes Rearranged(Bytes table, Sources sources) {
+void Rearrange(MutableBytes table, Sources sources) {
   for (std::uint32_t start = 0; start < sources.size(); ++start) {
     std::uint32_t place = start;
     while (sources[place] != start) {
@@ -75,7 +75,12 @@ Bytes Rearranged(Bytes table, Sources sources) {
     }
     sources[place] = place;
   }
-  return table;
+}
+
+Sources WayBack(const Sources& sources) {
+  Sources back(sources.size());
+  for (std::uint32_t place = 0; place < sources.size(); ++place) back[sources[place]] = place;
+  return back;
 }
 
 bool FileHolds(const Dos& dos, std::string_view file_name, ByteView bytes) {
@@ -91,15 +96,19 @@ bool FileHolds(const Dos& dos, std::string_view file_name, ByteView bytes) {
 }
 
 bool SortAndReplace(Dos& dos, std::string_view file_name, const ColumnSource& source) {
-  const std::optional<Bytes> table = dos.ReadFile(file_name, kWholeFile);
+  std::optional<Bytes> table = dos.ReadFile(file_name, kWholeFile);
   if (!table) return false;
   std::optional<Keys> keys = SortKeys(*table, source);
   if (!keys) return false;
-  Sources sources = SortRange(*keys);
-  keys.reset();  // Makes room for the copy.
+  const Sources sources = SortRange(*keys);
   if (std::ranges::is_sorted(sources)) return true;
-  return dos.ReplaceFile(file_name, Rearranged(*table, std::move(sources)),
-                         [&] { return FileHolds(dos, file_name, *table); });
+
+  Sources way_back = WayBack(sources);
+  Rearrange(*table, sources);
+  return dos.ReplaceFile(file_name, *table, [&] {
+    Rearrange(*table, std::move(way_back));  // It is written by now; this spares a second copy.
+    return FileHolds(dos, file_name, *table);
+  });
 }
 
 }  // namespace
