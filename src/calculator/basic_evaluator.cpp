@@ -29,8 +29,8 @@ Outcome ValString(const FormulaRange& range, const std::string& text) {
 Outcome StrString(Real x) { return RealToShortText(x); }
 
 // There is no machine to call or to read.
-Outcome Usr(const FormulaValue&) { return 0; }
-Outcome Peek(Real) { return 0; }
+Outcome Usr(const FormulaValue& /*address*/) { return 0; }
+Outcome Peek(Real /*address*/) { return 0; }
 
 // Reads the decimal digits of a number as binary ones.
 Outcome Bin(Real x) {
@@ -54,7 +54,7 @@ Outcome BasicHostFunction(const OperatorCall& call) {
 
 void AddBasicOperators(FormulaEngine& engine) {
   using enum OperatorKind;
-  const NamedOperator operators[] = {
+  engine.AddFormulaOperators({
       {"\xBB", {HandleSqr, kPrefix, 20}},
       {"\xB2", {HandleSin, kPrefix, 20}},
       {"\xB3", {HandleCos, kPrefix, 20}},
@@ -92,8 +92,7 @@ void AddBasicOperators(FormulaEngine& engine) {
       {"\xC3", {HandleNot, kPrefix, 80}},
       {"\xC6", {HandleAnd, kBinary, 90}},
       {"\xC5", {HandleOr, kBinary, 100}},
-  };
-  for (const auto& [names, entry] : operators) engine.AddFormulaOperator(names, entry);
+  });
 }
 
 // A real holds twelve digits and would lose the last bits of a word, so BIN with a plain literal

@@ -7,19 +7,14 @@
 #include "calculator/numeric_functions.h"
 
 namespace mor {
+namespace {
 
-void AddBuiltInConstants(FormulaEngine& engine) {
-  engine.AddFormulaConstant("PI", kPi);
-  engine.AddFormulaConstant("\xE3", kPi);                           // The Greek letter.
-  engine.AddFormulaConstant("\xEC", engine.State().range.Limit());  // The infinity sign.
-  engine.AddFormulaConstant("\xAB", Real(0.5));                     // One half.
-  engine.AddFormulaConstant("\xAC", Real(0.25));                    // One quarter.
-}
+using enum OperatorKind;
 
-void AddBuiltInOperators(FormulaEngine& engine) {
-  using enum OperatorKind;
-  // Among equal priorities, the order of the rows is the order of application.
-  const NamedOperator operators[] = {
+// Among equal priorities, the order of the rows is the order of application.
+
+void AddFunctions(FormulaEngine& engine) {
+  engine.AddFormulaOperators({
       {"SQR|\xFB", {HandleSqr, kPrefix, 20}},  // The root sign.
       {"RCP", {HandleRcp, kPrefix, 20}},
       {"SIN", {HandleSin, kPrefix, 20}},
@@ -60,6 +55,11 @@ void AddBuiltInOperators(FormulaEngine& engine) {
       {"BIN", {HandleBin, kPrefix, 20}},
       {"BYTES", {HandleBytes, kPrefix, 20}},
       {"WORDS", {HandleWords, kPrefix, 20}},
+  });
+}
+
+void AddArithmeticAndLogic(FormulaEngine& engine) {
+  engine.AddFormulaOperators({
       {"^", {HandlePower, kBinary, 30}},
       {"NEG|\xF1", {HandleNeg, kPrefix, 40}},     // Plus or minus.
       {"/|:|\xF6", {HandleDivide, kBinary, 50}},  // The division sign.
@@ -78,6 +78,11 @@ void AddBuiltInOperators(FormulaEngine& engine) {
       {"AND|&", {HandleAnd, kBinary, 90}},
       {"OR", {HandleOr, kBinary, 100}},
       {"XOR", {HandleXor, kBinary, 100}},
+  });
+}
+
+void AddListFunctions(FormulaEngine& engine) {
+  engine.AddFormulaOperators({
       {"MEAN|\xED", {HandleMean, kList, 190}},  // Phi.
       {"MIN", {HandleMin, kList, 190}},
       {"MAX", {HandleMax, kList, 190}},
@@ -91,8 +96,23 @@ void AddBuiltInOperators(FormulaEngine& engine) {
       {"INTV", {HandleIntv, kList, 190}},
       {"IF|?", {HandleIf, kList, 200}},
       {"CASE", {HandleCase, kList, 200}},
-  };
-  for (const auto& [names, entry] : operators) engine.AddFormulaOperator(names, entry);
+  });
+}
+
+}  // namespace
+
+void AddBuiltInConstants(FormulaEngine& engine) {
+  engine.AddFormulaConstant("PI", kPi);
+  engine.AddFormulaConstant("\xE3", kPi);                           // The Greek letter.
+  engine.AddFormulaConstant("\xEC", engine.State().range.Limit());  // The infinity sign.
+  engine.AddFormulaConstant("\xAB", Real(0.5));                     // One half.
+  engine.AddFormulaConstant("\xAC", Real(0.25));                    // One quarter.
+}
+
+void AddBuiltInOperators(FormulaEngine& engine) {
+  AddFunctions(engine);
+  AddArithmeticAndLogic(engine);
+  AddListFunctions(engine);
 }
 
 }  // namespace mor

@@ -137,7 +137,7 @@ class Bracket {
         std::visit([&](const auto& result) { return Put(tokens_[at].operand, result); }, outcome);
   }
 
-  FormulaCode Put(FormulaOperand&, FormulaCode error) const { return error; }
+  static FormulaCode Put(FormulaOperand& /*place*/, FormulaCode error) { return error; }
 
   FormulaCode Put(FormulaOperand& place, Saturation saturation) {
     return state_.SilentOverflow ? Put(place, state_.range.Limit()) : saturation.code;

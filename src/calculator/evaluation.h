@@ -9,7 +9,7 @@
 
 namespace mor {
 
-inline std::optional<FormulaValue> NoVariables(int) { return std::nullopt; }
+inline std::optional<FormulaValue> NoVariables(int /*id*/) { return std::nullopt; }
 
 // Works from the innermost brackets outwards, and within a pair in the order of the engine's table.
 // The first error ends it with nothing; FormulaError in the engine's state tells which it was.

@@ -32,6 +32,10 @@ bool FormulaEngine::AddFormulaOperator(std::string_view names, const FormulaOper
   return true;
 }
 
+void FormulaEngine::AddFormulaOperators(std::initializer_list<NamedOperator> operators) {
+  for (const auto& [names, entry] : operators) AddFormulaOperator(names, entry);
+}
+
 bool FormulaEngine::AddFormulaConstant(std::string_view name, Real value) {
   return ready_ && dictionary_.DictionaryInsert(name, value);
 }

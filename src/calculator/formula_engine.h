@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,7 @@ class FormulaEngine {
   // `names` is a field string. These fail without effect when the table or dictionary is full.
   bool AddFormulaOperator(std::string_view names, const FormulaOperator& entry);
   bool AddFormulaConstant(std::string_view name, Real value);
+  void AddFormulaOperators(std::initializer_list<NamedOperator> operators);
 
   int Capacity() const { return static_cast<int>(table_.size()); }
   int Count() const { return count_; }  // The slots behind these are free.

@@ -48,7 +48,7 @@ struct OperatorCall;
 // Computes the operators that were registered with HostOperatorHandler, told apart by their ids.
 using HostFunction = std::function<Outcome(const OperatorCall& call)>;
 
-inline Outcome DefaultHostFunction(const OperatorCall&) { return FormulaCode::kSyntax; }
+inline Outcome DefaultHostFunction(const OperatorCall& /*call*/) { return FormulaCode::kSyntax; }
 
 // An engine's switches, and what it keeps from one evaluation to the next.
 struct FormulaState {
@@ -109,7 +109,9 @@ class OperatorHandler {
 inline Outcome HostOperatorHandler(const OperatorCall& call) {
   return call.state.FormulaHost(call);
 }
-inline Outcome EmptyOperatorHandler(const OperatorCall&) { return FormulaCode::kUnknownName; }
+inline Outcome EmptyOperatorHandler(const OperatorCall& /*call*/) {
+  return FormulaCode::kUnknownName;
+}
 
 // Null when the operand is of another kind.
 template <typename Kind>

@@ -79,7 +79,7 @@ FileDatabaseInfo ShowFileDatabaseInfo(DatabaseWindow& database, FileEntry* entry
                                       OptionSet& option_set, std::optional<Point> thumbnail) {
   FileDatabaseInfo info = LookUpFileEntry(database, entry, option_set,
                                           {.reset_options = !entry, .thumbnail = thumbnail});
-  if (info.catalogued) GotoRecord(database, entry->record_number);
+  if (entry && info.catalogued) GotoRecord(database, entry->record_number);
   return info;
 }
 

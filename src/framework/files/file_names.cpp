@@ -67,7 +67,7 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
 }
 
 std::string ShortenPath(std::string_view path, int width) {
-  const std::string whole = BlanksRemoved(path);
+  std::string whole = BlanksRemoved(path);
   if (LengthOf(whole) <= width) return whole;
   std::string shortened = "...";
   const std::string tail = RightPart(whole, width - LengthOf(shortened));

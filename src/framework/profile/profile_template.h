@@ -33,7 +33,7 @@ struct ProfileSection {
 // Each key of each section takes the next descriptor.
 class ProfileTemplate {
  public:
-  ProfileTemplate(std::initializer_list<std::string_view> entries);
+  ProfileTemplate(std::initializer_list<std::string_view> entry_list);
 
   const std::vector<ProfileSection>& Sections() const { return sections_; }
 

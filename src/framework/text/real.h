@@ -48,7 +48,8 @@ class Real {
 
   constexpr double Value() const { return value_; }
 
-  friend constexpr auto operator<=>(const Real&, const Real&) = default;
+  friend constexpr bool operator==(Real a, Real b) { return a.value_ == b.value_; }
+  friend constexpr auto operator<=>(Real a, Real b) { return a.value_ <=> b.value_; }
 
   friend constexpr Real operator-(Real a) { return Real(-a.value_); }
   friend constexpr Real operator+(Real a, Real b) { return Real(a.value_ + b.value_); }

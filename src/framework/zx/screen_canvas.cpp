@@ -29,14 +29,14 @@ bool IsSetEnlarged(SpriteArt art, Point at, int scale) {
   const int x = at.x / scale;
   const int y = at.y / scale;
   if (IsSet(art, x, y)) return true;
-  for (const Point side : {Point{-1, -1}, Point{1, -1}, Point{-1, 1}, Point{1, 1}}) {
-    if (!IsSet(art, x + side.x, y) || !IsSet(art, x, y + side.y)) continue;
-    if (IsSet(art, x + side.x, y - side.y) && IsSet(art, x - side.x, y + side.y)) continue;
+  constexpr std::array<Point, 4> kCorners{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+  return std::ranges::any_of(kCorners, [&](Point side) {
+    if (!IsSet(art, x + side.x, y) || !IsSet(art, x, y + side.y)) return false;
+    if (IsSet(art, x + side.x, y - side.y) && IsSet(art, x - side.x, y + side.y)) return false;
     const int across = side.x < 0 ? at.x % scale : scale - 1 - at.x % scale;
     const int down = side.y < 0 ? at.y % scale : scale - 1 - at.y % scale;
-    if (across + down < scale - 1) return true;
-  }
-  return false;
+    return across + down < scale - 1;
+  });
 }
 
 // The colours are numbered from dark to light, so a third colour joins the one nearer in number.

@@ -36,6 +36,7 @@ void LeaveToChild(int /*signal*/) {}
 
 std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
   for (std::string& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -47,7 +48,7 @@ int Spawn(const ChildProcess& child, pid_t& id) {
   arguments.insert(arguments.begin(), child.program);
   std::vector<std::string> variables{"PWD=" + child.working_directory};
   for (const auto& [name, value] : child.environment) {
-    if (name != "PWD") variables.push_back(name + '=' + value);
+    if (name != "PWD") variables.push_back((name + '=').append(value));
   }
   const std::vector<char*> argv = NullTerminated(arguments);
   const std::vector<char*> envp = NullTerminated(variables);
