@@ -13,9 +13,6 @@
 namespace mor {
 namespace {
 
-constexpr int kBaseWidth = 8;
-constexpr int kExtensionWidth = 4;
-
 FileType TypeOf(const DirectoryEntry& file, const ConfigValues& config) {
   const FileNameParts parts = SplitFileName(file.name);
   const std::string_view extension = parts.extension;
@@ -58,8 +55,8 @@ std::string SortKey(const FileIdentity& identity, bool by_extensions) {
     default: break;
   }
   const FileNameParts parts = SplitFileName(identity.name);
-  const std::string base = LeftInField(parts.base, kBaseWidth);
-  const std::string extension = LeftInField(parts.extension, kExtensionWidth);
+  const std::string base = LeftInField(parts.base, kMaxBase);
+  const std::string extension = LeftInField(parts.extension, kMaxDottedExtension);
   return '\2' + (by_extensions ? extension + base : base + extension);
 }
 

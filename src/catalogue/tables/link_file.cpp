@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "framework/files/table_files.h"
+#include "catalogue/tables/link_picture.h"
 #include "framework/memory/byte_reader.h"
 #include "framework/memory/byte_writer.h"
 #include "framework/zx/spectrum_screen.h"

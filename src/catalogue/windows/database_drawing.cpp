@@ -6,16 +6,13 @@
 #include "catalogue/tables/database_cell.h"
 #include "catalogue/windows/database_window.h"
 #include "framework/text/fields.h"
+#include "framework/text/line_chars.h"
 #include "framework/text/strings.h"
 
 namespace mor {
 namespace {
 
 constexpr int kHeaderRows = 2;
-
-constexpr char kVerticalBar = '\xB3';
-constexpr char kHorizontalLine = '\xC4';
-constexpr char kCross = '\xC5';
 
 enum class HeaderLine { kNames = 1, kRule = 2 };  // Each value is its row.
 
@@ -49,7 +46,7 @@ std::string BuildHeaderLine(const ColumnWidths& widths, HeaderLine kind) {
   for (const DatabaseColumn column : VisibleColumns(widths)) {
     if (kind == HeaderLine::kNames) {
       const std::string name = GetField(kDatabaseColumnNames, static_cast<int>(column) + 1);
-      AppendCell(line, kVerticalBar, name + ':', widths[column]);
+      AppendCell(line, kVerticalLine, name + ':', widths[column]);
     } else {
       AppendCell(line, kCross, CharString(kHorizontalLine, widths[column]), widths[column]);
     }
@@ -66,7 +63,7 @@ std::vector<std::string> BuildRecordLines(const DatabaseWindow& database) {
         SourceOfColumn(database, column), width, database.page, database.position.records.top + 1);
     cells.resize(lines.size());
     for (std::size_t row = 0; row < lines.size(); ++row) {
-      AppendCell(lines[row], kVerticalBar, cells[row], width);
+      AppendCell(lines[row], kVerticalLine, cells[row], width);
     }
   }
   return lines;

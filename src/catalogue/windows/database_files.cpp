@@ -18,8 +18,6 @@ void SettleRecordNumbers(MainTable& table, std::span<FileEntry* const> entries) 
   table.MatchEntries(entries);
 }
 
-bool IsCatalogued(const FileEntry& entry) { return entry.record_number > 0; }
-
 // Since the look-up, another program may have freed, reused or moved the record.
 bool StillHasItsRecord(MainTable& table, const FileEntry& entry) {
   if (!IsCatalogued(entry)) return false;

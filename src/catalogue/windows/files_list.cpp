@@ -17,7 +17,7 @@ std::string CellText(const FileEntry& entry) {
 void SetCellColours(const FilesListSetup& setup, const FileEntry& entry) {
   Desk& desk = setup.desk;
   if (!IsFile(entry)) return desk.SetWindowColours({.ink = Colour::kRed});
-  if (entry.record_number > 0) desk.SetWindowColours({.bright = true});
+  if (IsCatalogued(entry)) desk.SetWindowColours({.bright = true});
   if (&entry != CurrentFileEntry(setup.current_file)) return;
   if (setup.config.miscellaneous.loaded_file_blinking) {
     desk.SetWindowColours({.flash = true});

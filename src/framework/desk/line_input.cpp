@@ -7,17 +7,16 @@
 #include "framework/desk/line_display.h"
 #include "framework/desk/spectrum_keys.h"
 #include "framework/text/strings.h"
+#include "framework/text/tokens.h"
 
 namespace mor {
 namespace {
-
-constexpr char kQuote = '"';
 
 // By mode; the second three with Caps Lock.
 constexpr std::string_view CursorLetters = "LEGCEG";
 
 bool IsQuoted(std::string_view text) {
-  return text.size() >= 3 && text.front() == kQuote && text.back() == kQuote;
+  return text.size() >= 3 && text.front() == QuoteChar && text.back() == QuoteChar;
 }
 
 // Whether the last thing outside quotes is STOP, the Spectrum's way out of an INPUT.
@@ -25,7 +24,7 @@ bool StopEntered(std::string_view text) {
   bool in_quotes = false;
   bool stop = false;
   for (const char character : text) {
-    if (character == kQuote) {
+    if (character == QuoteChar) {
       in_quotes = !in_quotes;
     } else if (!in_quotes && character != CursorMark) {
       stop = CodeOf(character) == kStopToken;
@@ -71,7 +70,7 @@ class LineEditor {
         quoted_(!options.no_quoted_mode && IsQuoted(text)),
         start_row_(area_.height) {
     if (options.replace_on_type && IsPrintable(terminal_.keys.type_ahead.PeekKey())) {
-      line_.before = line_.after = quoted_ ? std::string{kQuote} : "";
+      line_.before = line_.after = quoted_ ? std::string{QuoteChar} : "";
     }
   }
 
@@ -227,16 +226,16 @@ bool ReadSpectrumLine(std::string& text, const LineInputOptions& options,
 }
 
 std::string QuotedForEditing(std::string_view value) {
-  std::string text{kQuote};
+  std::string text{QuoteChar};
   for (const char character : value) {
     if (character == CursorMark || character == PendingMark) {
       // The editor would take these for its own marks, so they go between quotes as codes.
-      text += "\"#" + std::to_string(character) + kQuote;
+      text += "\"#" + std::to_string(character) + QuoteChar;
     } else {
-      text.append(character == kQuote ? 2 : 1, character);
+      text.append(character == QuoteChar ? 2 : 1, character);
     }
   }
-  return text + CursorMark + kQuote;
+  return text + CursorMark + QuoteChar;
 }
 
 }  // namespace mor

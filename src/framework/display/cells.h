@@ -4,7 +4,6 @@
 
 namespace mor {
 
-inline constexpr int kCellSize = 8;
 inline constexpr int kColumns = kScreenWidth / kCellSize;
 inline constexpr int kRows = kScreenHeight / kCellSize;
 

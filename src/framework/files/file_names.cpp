@@ -10,9 +10,6 @@
 namespace mor {
 namespace {
 
-constexpr std::size_t kMaxBase = 8;
-constexpr std::size_t kMaxExtension = 4;
-
 // "x" stands for a digit from 1 to 9.
 constexpr std::array<std::string_view, 6> DeviceNames = {"CON",  "AUX",  "PRN",
                                                          "COMx", "LPTx", "NUL"};
@@ -56,7 +53,7 @@ bool HasNoExtension(const Dos& dos, std::string_view name) {
 
 std::string AddDefaultExtension(const Dos& dos, std::string_view name, std::string_view extension) {
   std::string extended(name);
-  if (HasNoExtension(dos, name)) extended += extension.substr(0, kMaxExtension);
+  if (HasNoExtension(dos, name)) extended += extension.substr(0, kMaxDottedExtension);
   return extended;
 }
 
@@ -79,7 +76,7 @@ FileNameParts SplitFileName(std::string_view name) {
   const std::size_t dot = compact.find('.');
   return {
       .base = compact.substr(0, std::min(dot, kMaxBase)),
-      .extension = dot == std::string::npos ? "." : compact.substr(dot, kMaxExtension),
+      .extension = dot == std::string::npos ? "." : compact.substr(dot, kMaxDottedExtension),
   };
 }
 

@@ -30,6 +30,9 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // The path without blanks if that fits, else "..." and as many whole trailing names as do.
 std::string ShortenPath(std::string_view path, int width);
 
+inline constexpr std::size_t kMaxBase = 8;
+inline constexpr std::size_t kMaxDottedExtension = 4;
+
 struct FileNameParts {
   std::string base;
   std::string extension;  // With its dot; "." alone for a name that has none.

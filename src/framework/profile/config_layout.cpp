@@ -1,11 +1,11 @@
 #include "framework/profile/config_layout.h"
 
 #include "framework/files/command_line.h"
+#include "framework/files/file_names.h"
 
 namespace mor {
 namespace {
 
-constexpr int kMaxExtension = 4;
 constexpr int kMaxDateFormat = 10;
 constexpr int kMaxTimeFormat = 8;
 constexpr int kMaxReactionTime = 59;
@@ -25,7 +25,7 @@ class DescriptorList {
   void ExtensionList(Extensions& extensions) {
     ProfileDescriptor& descriptor = descriptors_.emplace_back();
     for (std::string& extension : extensions) {
-      descriptor.values.emplace_back(StringValue{&extension, kMaxExtension, PathChars});
+      descriptor.values.emplace_back(StringValue{&extension, kMaxDottedExtension, PathChars});
     }
   }
 

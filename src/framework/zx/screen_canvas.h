@@ -37,7 +37,8 @@ Paint Bands(int top, int height, std::vector<Colour> colours);
 
 // The pixels of a rectangle of character cells; column and row count from 0.
 constexpr Rect Cells(int column, int row, int width, int height) {
-  return {column * 8, row * 8, (column + width) * 8 - 1, (row + height) * 8 - 1};
+  return {column * kCellSize, row * kCellSize, (column + width) * kCellSize - 1,
+          (row + height) * kCellSize - 1};
 }
 
 // Rows of pixels: '#' is painted, anything else is clear.
@@ -48,8 +49,8 @@ using SpriteArt = std::span<const std::string_view>;
 // VGA palette BRIGHT black is a grey, so a mixture would show as patches.
 class ScreenCanvas {
  public:
-  static constexpr int kWidth = kSpectrumColumns * 8;
-  static constexpr int kHeight = kSpectrumRows * 8;
+  static constexpr int kWidth = kSpectrumColumns * kCellSize;
+  static constexpr int kHeight = kSpectrumRows * kCellSize;
   static constexpr Rect kAll = Cells(0, 0, kSpectrumColumns, kSpectrumRows);
 
   using Glyphs = std::span<const CellBits, 256>;

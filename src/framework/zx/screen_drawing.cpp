@@ -6,8 +6,7 @@
 namespace mor {
 namespace {
 
-constexpr int kCellPixels = 8;
-constexpr int kHalfCell = kCellPixels / 2;
+constexpr int kHalfCell = kCellSize / 2;
 
 // The most set pixels that a cell of each density class has.
 constexpr std::array<int, ReductionPatterns.size()> DensityThresholds{19, 29, 34, 44, 64};
@@ -22,8 +21,8 @@ Cell CellAt(SpectrumScreen screen, int column, int row) {
   const Attribute attribute = DecodeAttribute(screen[AttributeOffset(column, row)]);
   Cell cell{.ink = ToPcColour(attribute.ink, attribute.bright),
             .paper = ToPcColour(attribute.paper, attribute.bright)};
-  for (int y = 0; y < kCellPixels; ++y) {
-    cell.bits[y] = screen[PixelRowOffset(row * kCellPixels + y) + column];
+  for (int y = 0; y < kCellSize; ++y) {
+    cell.bits[y] = screen[PixelRowOffset(row * kCellSize + y) + column];
   }
   return cell;
 }
@@ -37,14 +36,14 @@ void DrawDoubleSize(Graphics& graphics, const Cell& cell, Point at) {
   for (int half = 0; half < 2; ++half) {
     CellBits left{};
     CellBits right{};
-    for (int y = 0; y < kCellPixels; ++y) {
+    for (int y = 0; y < kCellSize; ++y) {
       const std::uint16_t line = ExpandPixelByte(cell.bits[half * kHalfCell + y / 2], 2);
       left[y] = line >> 8;
       right[y] = line & 0xFF;
     }
-    const int top = at.y + half * kCellPixels;
+    const int top = at.y + half * kCellSize;
     graphics.PaintCell({at.x, top}, left, cell.ink, cell.paper);
-    graphics.PaintCell({at.x + kCellPixels, top}, right, cell.ink, cell.paper);
+    graphics.PaintCell({at.x + kCellSize, top}, right, cell.ink, cell.paper);
   }
 }
 
@@ -73,8 +72,7 @@ void DrawCells(Graphics& graphics, SpectrumScreen screen, Point corner, int size
 void DrawSpectrumScreen(Graphics& graphics, SpectrumScreen screen, Point corner, int zoom,
                         Colour border) {
   graphics.Bar(kWholeScreen, ToPcColour(border, false));
-  DrawCells(graphics, screen, corner, zoom * kCellPixels,
-            zoom == 1 ? DrawFullSize : DrawDoubleSize);
+  DrawCells(graphics, screen, corner, zoom * kCellSize, zoom == 1 ? DrawFullSize : DrawDoubleSize);
 }
 
 void DrawScreenScaled(Graphics& graphics, SpectrumScreen screen, Point corner) {

@@ -63,6 +63,8 @@ constexpr std::uint8_t EncodeAttribute(Attribute attribute) {
          attribute.bright << 6 | attribute.flash << 7;
 }
 
+inline constexpr std::uint8_t kBlackOnWhite = EncodeAttribute({.paper = Colour::kWhite});
+
 // The nine values of Colour, then the same with BRIGHT.
 inline constexpr std::array<PcColour, 18> SpectrumColourMap = [] {
   using enum PcColour;

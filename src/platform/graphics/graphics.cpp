@@ -9,7 +9,6 @@
 namespace mor {
 namespace {
 
-constexpr int kCellPixels = 8;
 constexpr std::uint8_t kDacMask = 0x3F;
 
 // Wide enough for any sum or difference of coordinates.
@@ -117,8 +116,8 @@ std::vector<Wide> Crossings(std::span<const Slope> edges, Wide y) {
 constexpr std::array<std::uint64_t, 256> kRowMasks = [] {
   std::array<std::uint64_t, 256> masks{};
   for (std::size_t bits = 0; bits < masks.size(); ++bits) {
-    std::array<std::uint8_t, kCellPixels> pixels{};
-    for (int x = 0; x < kCellPixels; ++x) pixels[x] = (bits << x & 0x80) != 0 ? 0xFF : 0;
+    std::array<std::uint8_t, kCellSize> pixels{};
+    for (int x = 0; x < kCellSize; ++x) pixels[x] = (bits << x & 0x80) != 0 ? 0xFF : 0;
     masks[bits] = std::bit_cast<std::uint64_t>(pixels);
   }
   return masks;
@@ -221,7 +220,7 @@ void Graphics::FillPolygon(std::span<const Point> points, const Fill& fill, PcCo
     for (std::size_t i = 0; i < crossings.size(); i += 2) {
       const Box run = Overlap({crossings[i], y, crossings[i + 1] + 1, y + 1}, clip);
       for (Wide x = run.left; x < run.right; ++x) {
-        const bool set = (fill.pattern[y % kCellPixels] << x % kCellPixels & 0x80) != 0;
+        const bool set = (fill.pattern[y % kCellSize] << x % kCellSize & 0x80) != 0;
         Plot(pixels_[PixelIndex(x, y)], set ? fill.colour : PcColour::kBlack);
       }
     }
@@ -231,11 +230,11 @@ void Graphics::FillPolygon(std::span<const Point> points, const Fill& fill, PcCo
 }
 
 void Graphics::PaintCell(Point corner, const CellBits& bits, PcColour ink, PcColour paper) {
-  const Box cell = BoxAt(viewport_, corner, kCellPixels, kCellPixels);
+  const Box cell = BoxAt(viewport_, corner, kCellSize, kCellSize);
   const Box box = Overlap(cell, ClipBox(viewport_));
   if (box == cell && ink != PcColour::kNone && paper != PcColour::kNone) {
     PcColour* const first = &pixels_[PixelIndex(cell.left, cell.top)];
-    for (int y = 0; y < kCellPixels; ++y) {
+    for (int y = 0; y < kCellSize; ++y) {
       const std::uint64_t mask = kRowMasks[bits[y]];
       const std::uint64_t row = (EightPixels(ink) & mask) | (EightPixels(paper) & ~mask);
       std::memcpy(first + PixelIndex(0, y), &row, sizeof row);

@@ -64,8 +64,11 @@ struct Viewport {
 
 enum class WriteMode { kCopy, kXor };
 
+// The width and the height of a character cell, in pixels.
+inline constexpr int kCellSize = 8;
+
 // Eight rows of eight pixels, top row first, bit 7 at the left.
-using CellBits = std::array<std::uint8_t, 8>;
+using CellBits = std::array<std::uint8_t, kCellSize>;
 
 // Set bits take the colour and clear ones black. The pattern is anchored to the screen.
 struct Fill {

@@ -71,6 +71,7 @@ struct FileEntry {
 };
 
 inline bool IsFile(const FileEntry& entry) { return entry.identity.size >= 0; }
+inline bool IsCatalogued(const FileEntry& entry) { return entry.record_number > 0; }
 
 // Computes the checksum of a file that is not empty, unless it has one and `force` is false.
 void FileEntryChecksum(FileEntry& entry, const Dos& dos, bool force);

@@ -7,8 +7,6 @@
 namespace mor {
 namespace {
 
-constexpr std::uint8_t kBlackOnWhite = EncodeAttribute({.paper = Colour::kWhite});
-
 bool CoversScreen(const TapeHeader& header) {
   return header.type == HeaderType::kBytes && header.parameter1 == kRamStart &&
          header.data_length >= kScreenSize;

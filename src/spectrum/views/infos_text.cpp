@@ -6,6 +6,7 @@
 #include "framework/files/file_names.h"
 #include "framework/text/date_text.h"
 #include "framework/text/fields.h"
+#include "framework/text/line_chars.h"
 #include "framework/text/number_text.h"
 #include "framework/text/strings.h"
 
@@ -16,11 +17,6 @@ using Lines = std::vector<InfosLine>;
 
 // The labels at the left, such as "Size:  ", are all this long.
 constexpr int kLabelWidth = 7;
-
-constexpr char kVerticalLine = '\xB3';
-constexpr char kHorizontalLine = '\xC4';
-constexpr char kCross = '\xC5';
-constexpr char kUpTee = '\xC1';
 
 struct SettingWords {
   std::string_view label;

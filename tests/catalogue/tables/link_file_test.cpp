@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/files/table_files.h"
+#include "catalogue/tables/link_picture.h"
 #include "support/builders/catalogue_builder.h"
 #include "support/test_disk.h"
 

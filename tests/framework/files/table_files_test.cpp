@@ -13,29 +13,6 @@ class TableFiles : public testing::Test {
   Dos dos{disk.Process()};
 };
 
-TEST_F(TableFiles, TheTemporaryScreenComesFromTheCurrentDirectoryFirst) {
-  disk.WriteFile("SCREEN$.SCR", Bytes(7000, 1));
-  disk.WriteFile("SHOTS/SCREEN$.SCR", Bytes(6912, 2));
-  disk.MakeDirectory("GAMES");
-  const std::string start = BuildTempScreenPath(dos, "");
-  const std::string shots = BuildTempScreenPath(dos, "D:\\SHOTS");
-
-  ASSERT_TRUE(dos.ChangeDirectory("GAMES"));
-  EXPECT_EQ(LoadTempScreen(dos, "SCREEN$.SCR", start), Bytes(6912, 1));
-  EXPECT_EQ(LoadTempScreen(dos, "SCREEN$.SCR", shots), Bytes(6912, 2));
-  EXPECT_FALSE(LoadTempScreen(dos, "OTHER.SCR", shots));
-
-  disk.WriteFile("GAMES/SCREEN$.SCR", Bytes(6911, 3));
-  EXPECT_FALSE(LoadTempScreen(dos, "SCREEN$.SCR", shots));
-}
-
-TEST_F(TableFiles, TheBlankScreenIsStriped) {
-  const Bytes screen = BlankScreen();
-  ASSERT_EQ(screen.size(), 6912U);
-  EXPECT_EQ(screen[6143], 0xAA);
-  EXPECT_EQ(screen[6144], 0x38);
-}
-
 TEST_F(TableFiles, TheProbeChangesNothing) {
   disk.WriteText("FULL.TBL", "data");
   disk.WriteText("EMPTY.TBL", "");

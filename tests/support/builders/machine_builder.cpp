@@ -54,7 +54,7 @@ MachineState SampleMachine(unsigned seed) {
   PokeWord(machine, kRamStart + kCharsOffset, 15360);
   PokeWord(machine, kRamStart + kUdgOffset, 65368);
   machine.ram[kBordcrOffset] = machine.border << 3;
-  machine.ram[kAttrPOffset] = EncodeAttribute({.paper = Colour::kWhite});
+  machine.ram[kAttrPOffset] = kBlackOnWhite;
   Poke(machine, machine.sp - 6,
        ByteWriter().Byte(0).Byte(machine.r).Word(machine.af).Word(machine.pc).Finish());
   return machine;
