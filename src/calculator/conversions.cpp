@@ -46,8 +46,9 @@ std::vector<std::uint16_t> HexGroups(std::string_view text, std::size_t group_si
   std::vector<std::uint16_t> values;
   std::string group;
   const auto end_group = [&] {
-    if (const auto word = RadixTextToWord(group, Radix::kHexadecimal))
+    if (const auto word = RadixTextToWord(group, Radix::kHexadecimal)) {
       values.push_back(word->value);
+    }
     group.clear();
   };
   for (const char character : text) {

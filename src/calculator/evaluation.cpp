@@ -52,8 +52,9 @@ class Bracket {
 
   void RunPass() {
     for (int at = 1; at <= Inside(); ++at) {
-      if (Is(at, TokenKind::kMinusSign) && IsNumber(at + 1))
+      if (Is(at, TokenKind::kMinusSign) && IsNumber(at + 1)) {
         tokens_[at].kind = TokenKind::kOperator;
+      }
     }
     for (int position = 1; position <= engine_.Count(); ++position) {
       for (int at = 1; at <= Inside() && !Failed(); ++at) {

@@ -10,7 +10,7 @@
 
 namespace mor {
 
-// As it stands, a free slot of the table.
+// An entry of the operator table. The default values make a free slot.
 struct FormulaOperator {
   OperatorHandler handler = EmptyOperatorHandler;
   OperatorKind kind = OperatorKind::kEmpty;

@@ -34,8 +34,9 @@ bool NameDictionary::DictionaryInsert(std::string_view name, const NameMeaning& 
 std::optional<NameMeaning> NameDictionary::DictionaryLookup(std::string_view name) const {
   name = name.substr(0, kMaxNameLength);
   for (const Entry& entry : entries_) {
-    if (std::string_view(spellings_).substr(entry.start, entry.length) == name)
+    if (std::string_view(spellings_).substr(entry.start, entry.length) == name) {
       return entry.meaning;
+    }
   }
   return std::nullopt;
 }

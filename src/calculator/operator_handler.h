@@ -126,8 +126,9 @@ const Kind* OperandAs(const FormulaValue& operand) {
 template <typename... Kind, typename Rule>
 Outcome ApplyToOperands(const Rule& rule, const OperatorCall& call) {
   if (call.operands.size() != sizeof...(Kind)) return FormulaCode::kSyntax;
-  if ((std::same_as<Kind, std::string> || ...) && !call.AllowsStrings())
+  if ((std::same_as<Kind, std::string> || ...) && !call.AllowsStrings()) {
     return FormulaCode::kSyntax;
+  }
   const auto apply = [&]<std::size_t... I>(std::index_sequence<I...>)->Outcome {
     if ((!OperandAs<Kind>(call.operands[I]) || ...)) return FormulaCode::kIllegalArgument;
     return rule(*OperandAs<Kind>(call.operands[I])...);

@@ -8,7 +8,6 @@
 
 #include "catalogue/windows/database_keys.h"
 #include "catalogue/windows/database_window.h"
-#include "framework/zx/screen_drawing.h"
 #include "support/builders/catalogue_builder.h"
 #include "support/desk_fixture.h"
 #include "support/test_disk.h"

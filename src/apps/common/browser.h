@@ -33,7 +33,7 @@ struct BrowserWindows {
   CatalogueWindows catalogue;
 };
 
-// A browser at work, on a desk that has its windows.
+// The state of a running browser. Its desk must have created its windows already.
 struct Browser {
   Browser(BrowserApplication& owner, Desk& own_desk, LoadBuffer& load_buffer,
           const BrowserWindows& windows);
@@ -62,7 +62,7 @@ Key WaitForBrowserKey(Browser& browser, const FilesList& files, bool shift_digit
 
 // Puts the cursor on the start file and forgets that. Nothing when it is not in the list.
 std::optional<ListChange> GotoStartFile(Browser& browser, FilesList& files);
-// Takes note of what opening an entry has led to.
+// Tells the run loop about a change of directory, and about the file to start on there.
 void FollowOpenedEntry(Browser& browser, const std::optional<OpenedEntry>& opened);
 // Alt with 5 to 8, the Spectrum's cursor keys. Nothing for any other key.
 std::optional<ListChange> MoveByCursorDigit(FilesList& files, Key key);

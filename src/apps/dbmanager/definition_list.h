@@ -56,7 +56,8 @@ class DefinitionList {
   ExportImportLine* GoToHead();
   void RemoveDefinition();
 
-  // COLUMNS. With the cursor on a head, all but a new column only bring it onto the first line.
+  // COLUMNS. While the cursor is on a head, every operation except adding a column just moves it to
+  // the first line, and is refused.
 
   Row ColumnRow(int row) const;
   bool MoveAmongLines(ScrollCommand command);
@@ -86,7 +87,8 @@ class DefinitionList {
   int NextGroupStart(int line) const;
 
   Range DefinitionRange() const;
-  // The range, when the cursor is in it already.
+  // Gives the range when the cursor is in it already. Otherwise it moves the cursor from the head
+  // to the first line, if there is one, and gives nothing.
   std::optional<Range> MoveIn();
   void NewColumn();
   bool NewAttribute(LineKind kind);

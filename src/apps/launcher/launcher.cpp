@@ -18,7 +18,7 @@
 namespace mor {
 namespace {
 
-// In the order of ProgramIndex, behind DOS.
+// In the order of ProgramIndex, without kDos.
 constexpr std::array<std::string_view, 4> ProgramFiles{"MORVIEW.EXE", "MORINDEX.EXE",
                                                        "MORTHUMB.EXE", "MORSETUP.EXE"};
 constexpr std::string_view kTitleProgram = "ABOUT.EXE";
@@ -109,7 +109,7 @@ class Launcher {
     }
   }
 
-  // How the called program ends is its own affair.
+  // The called program's exit code is ignored.
   LauncherState RunCall() {
     if (!dos_.ChangeDirectory(dialog_.calldir)) return LauncherState::kIllegalEmulatorPath;
 

@@ -7,7 +7,7 @@
 
 namespace mor {
 
-// MORVIEW at work: what its run loop and its key handlers share.
+// The state that MORVIEW's run loop and key handlers share.
 struct Viewer : Browser {
   Viewer(BrowserApplication& owner, ViewerDesk& viewer_desk, LoadBuffer& load_buffer);
 

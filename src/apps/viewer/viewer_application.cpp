@@ -60,7 +60,8 @@ void ViewerApplication::RestoreState(Viewer& viewer) {
     SetColumnWidths(viewer.database(), log->widths);
     LogWindow = log->active_window;
   }
-  // Without a start file neither may wait for one that Go-Back brings later.
+  // The saved window and the reopening belong to this start file. Without one they are dropped, or
+  // they would apply to the first start file that Go-Back sets.
   if (StartFile.empty()) LogWindow = Desk::kNoWindow;
   viewer.ReopenLoadedFile =
       !StartFile.empty() && !dialog.cursorfile.empty() && dialog.cursorfile == dialog.loaded_file;

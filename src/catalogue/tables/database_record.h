@@ -29,7 +29,7 @@ inline constexpr int kNoYear = 0;
 inline constexpr int kFirstYear = 1980;
 inline constexpr int kLastYear = 2100;
 
-// What DATABASE.TBL holds about one file. As it is made, it is a free record.
+// What DATABASE.TBL holds about one file. The default values make a free record.
 struct DatabaseRecord {
   FileIdentity identity;
   EnumArray<LinkKind, Link, kLinkKindCount> links{};

@@ -81,8 +81,9 @@ void SortFileEntries(FileEntries& entries, bool by_extensions) {
   };
   std::vector<KeyedEntry> keyed;
   keyed.reserve(entries.size());
-  for (const auto& entry : entries)
+  for (const auto& entry : entries) {
     keyed.push_back({SortKey(entry->identity, by_extensions), entry});
+  }
   std::ranges::sort(keyed, {}, &KeyedEntry::key);
   std::ranges::transform(keyed, entries.begin(), &KeyedEntry::entry);
 }

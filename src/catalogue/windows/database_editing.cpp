@@ -31,7 +31,8 @@ std::optional<DatabaseRecord> ReadShownRecord(DatabaseWindow& database) {
   return std::nullopt;
 }
 
-// Typing takes time, so a change goes into the record as it is by now, and not as it was offered.
+// Another program may have written the record while the user was typing, so it is read again and
+// the change goes into that.
 void ChangeRecord(DatabaseWindow& database, const DatabaseRecord& offered,
                   const std::function<void(DatabaseRecord&)>& change) {
   std::optional<DatabaseRecord> record = ReadCurrentRecord(database);

@@ -89,8 +89,9 @@ void LookUpFileEntries(DatabaseWindow& database,
                        std::span<const std::shared_ptr<FileEntry>> entries) {
   if (!database.table.IsOpen()) return;
   const std::vector<FileEntry*> files = NotLookedUp(entries);
-  for (FileEntry* const file : files)
+  for (FileEntry* const file : files) {
     FileEntryChecksum(*file, database.context.dos, /*force=*/false);
+  }
   SettleRecordNumbers(database.table, files);
 }
 

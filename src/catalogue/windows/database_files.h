@@ -35,8 +35,8 @@ FileDatabaseInfo ShowFileDatabaseInfo(DatabaseWindow& database, FileEntry* entry
 // Gives their record numbers to the entries that have not been looked up, in one pass over the
 // table. Their checksums must have been computed. Those without a record stay as they are.
 void MarkKnownFiles(DatabaseWindow& database, std::span<const std::shared_ptr<FileEntry>> entries);
-// Spares a page of files a pass over the table each: computes their checksums, and settles for all
-// of them whether they are catalogued.
+// Computes the checksums of a page of files, and settles for all of them whether they are
+// catalogued, in one pass over the table instead of one for each.
 void LookUpFileEntries(DatabaseWindow& database,
                        std::span<const std::shared_ptr<FileEntry>> entries);
 

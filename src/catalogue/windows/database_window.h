@@ -57,7 +57,7 @@ int RecordRows(const DatabaseWindow& database);
 // next call does the work.
 void DrawDatabaseWindow(DatabaseWindow& database);
 void RefreshDatabaseWindow(DatabaseWindow& database);
-// For those who have changed the file.
+// Reads the page again and draws it, for when the file has changed.
 void ReloadDatabaseWindow(DatabaseWindow& database);
 void ActivateDatabaseWindow(DatabaseWindow& database, bool active);
 void ScrollToCurrentRecord(DatabaseWindow& database, bool redraw);

@@ -73,7 +73,7 @@ bool LinkTable::DrawLinkPictureAt(Link link, Point corner) {
   return picture.has_value();
 }
 
-// Records that no link can reach are not for choosing.
+// Records beyond the highest link are not listed.
 ListSize LinkTable::Size() const {
   return {.count = std::min(RecordCount(), kLastLink),
           .height = context_.desk().GetWindowExtent(list_window_).height};

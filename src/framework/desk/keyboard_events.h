@@ -30,7 +30,7 @@ inline constexpr std::uint8_t kAllShiftGroups =
 // The shift and lock keys as last reported. Both questions take bits of the BIOS shift byte.
 struct ShiftState {
   bool IsDown(std::uint8_t group) const { return (down & group) != 0; }
-  // Whether a change was ever reported: nothing takes this back.
+  // Whether a change was ever reported; this is never reset.
   bool HasChanged(std::uint8_t group) const { return (changed & group) != 0; }
 
   std::uint8_t down = 0;

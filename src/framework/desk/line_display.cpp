@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/text/strings.h"
+#include "framework/memory/string_bound.h"
 
 namespace mor {
 namespace {

@@ -62,7 +62,7 @@ class TextWindow {
   Cell cursor_;  // A screen cell.
 };
 
-// A text window that asks before it scrolls a page away that the user has not seen standing.
+// A text window that stops after each full page and asks the user before it scrolls on.
 class PagedTextWindow : public TextWindow {
  public:
   using TextWindow::TextWindow;

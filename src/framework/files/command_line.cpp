@@ -1,7 +1,7 @@
 #include "framework/files/command_line.h"
 
+#include "framework/text/char_set.h"
 #include "framework/text/fields.h"
-#include "framework/text/strings.h"
 
 namespace mor {
 namespace {

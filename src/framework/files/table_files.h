@@ -11,8 +11,7 @@ namespace mor {
 // then in `directory`, or without one in the directory that is current now.
 std::string BuildTempScreenPath(const Dos& dos, std::string_view directory);
 
-// False when the file can be read but not written. A file that cannot be read proves nothing, and
-// passes.
+// False when the file can be read but not written. True for one that cannot be read at all.
 bool ProbeWriteAccess(const Dos& dos, std::string_view file_name);
 
 }  // namespace mor

@@ -29,7 +29,7 @@ enum class ProfileErrorCode {
   kMalformedSection = 3,
   kMalformedKey = 4,
   kUnknownSection = 5,
-  kUnknownKey = 6,  // Or one with nothing behind its "=".
+  kUnknownKey = 6,  // Also for a known key with nothing behind its "=".
   kInvalidValue = 7,
   kOutOfRange = 8,
   kStringCut = 9,

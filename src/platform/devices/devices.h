@@ -116,7 +116,7 @@ class MemoryGauge {
   virtual int AvailableMebibytes() = 0;
 };
 
-// All that a graphical program sees, hears and feels.
+// The devices that a graphical program runs on.
 struct Devices {
   Display& display;
   Keyboard& keyboard;

@@ -13,14 +13,13 @@ enum class Key : std::uint16_t {
   kCtrlEnter = 10,
   kEnter = 13,
   kEsc = 27,
-  kWakeUp = 255,  // Queued by a program to make its next key wait return at once.
+  kWakeUp = 255,  // A program may queue it to make its next key wait return at once.
   kShiftTab = 0x0F00,
   kF1 = 0x3B00,
   kF2 = 0x3C00,
   kF3 = 0x3D00,
   kF4 = 0x3E00,
   kF8 = 0x4200,
-  kF10 = 0x4400,
   kHome = 0x4700,
   kUp = 0x4800,
   kPageUp = 0x4900,
@@ -29,7 +28,6 @@ enum class Key : std::uint16_t {
   kEnd = 0x4F00,
   kDown = 0x5000,
   kPageDown = 0x5100,
-  kInsert = 0x5200,
   kDelete = 0x5300,
   kAltF1 = 0x6800,
   kAltF2 = 0x6900,

@@ -136,8 +136,9 @@ std::vector<DirectoryEntry> Dos::ListDirectory() {
   if (directory < 0) return entries;
   for (const auto& [name, host_name] : names) {
     if (host_name.starts_with('.')) continue;
-    if (auto entry = DescribeEntry(directory, host_name, name))
+    if (auto entry = DescribeEntry(directory, host_name, name)) {
       entries.push_back(std::move(*entry));
+    }
   }
   close(directory);
   return entries;

@@ -89,7 +89,7 @@ class Dos {
   // The first `limit` bytes of a file, or all of a shorter one.
   std::optional<Bytes> ReadFile(std::string_view path, std::size_t limit) const;
   // Creates or replaces a file in one step: whatever happens, it holds the old bytes or the new.
-  // `still_wanted` has the last word; it is asked when the new bytes are safely on the disk.
+  // `still_wanted` is asked once the new bytes are safely on the disk; false keeps the old file.
   bool ReplaceFile(std::string_view path, ByteView bytes,
                    const std::function<bool()>& still_wanted = {});
   bool DeleteFile(std::string_view path);

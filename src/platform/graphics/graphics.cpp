@@ -283,10 +283,6 @@ std::uint8_t Graphics::PaletteRegister(PcColour colour) const {
   return palette_[static_cast<int>(colour) % kPcColours];
 }
 
-void Graphics::SetPaletteRegister(PcColour colour, std::uint8_t dac_register) {
-  palette_[static_cast<int>(colour) % kPcColours] = dac_register;
-}
-
 DacColour Graphics::DacRegister(std::uint8_t number) const { return dac_[number]; }
 
 void Graphics::SetDacRegister(std::uint8_t number, DacColour colour) {

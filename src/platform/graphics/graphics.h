@@ -104,7 +104,8 @@ class Graphics {
   void DrawPolygon(std::span<const Point> points, PcColour colour);
   // The last point is joined to the first.
   void FillPolygon(std::span<const Point> points, const Fill& fill, PcColour outline);
-  // A bar of 8 x 8 pixels and eight pattern lines in one go: the fast road for text and pictures.
+  // A bar of 8 x 8 pixels and eight pattern lines in one go: the fast way to draw text and
+  // pictures.
   void PaintCell(Point corner, const CellBits& bits, PcColour ink, PcColour paper);
 
   // In bytes. An area that is wider or higher than the screen has size 0 and an empty image.
@@ -115,7 +116,6 @@ class Graphics {
 
   // The DAC register that shows a colour.
   std::uint8_t PaletteRegister(PcColour colour) const;
-  void SetPaletteRegister(PcColour colour, std::uint8_t dac_register);
   DacColour DacRegister(std::uint8_t number) const;
   void SetDacRegister(std::uint8_t number, DacColour colour);
 

@@ -15,8 +15,9 @@ void KeyQueue::SetShiftFlags(std::uint8_t flags) {
 void KeyQueue::AddKey(Keystroke key) { entries_.push_back({.flags = newest_flags_, .key = key}); }
 
 void KeyQueue::AddKeyOnce(Keystroke key) {
-  if (std::ranges::none_of(entries_, [=](const Entry& entry) { return entry.key == key; }))
+  if (std::ranges::none_of(entries_, [=](const Entry& entry) { return entry.key == key; })) {
     AddKey(key);
+  }
 }
 
 bool KeyQueue::KeyWaiting() const {

@@ -12,7 +12,7 @@
 
 namespace mor {
 
-// A tape may hold any other value too.
+// The type byte of a header, which may also be none of these.
 enum class HeaderType : std::uint8_t { kProgram, kNumberArray, kCharacterArray, kBytes };
 
 struct TapeHeader {

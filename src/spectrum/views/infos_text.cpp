@@ -113,8 +113,9 @@ void AddSnapshot(Lines& lines, const Snapshot& snapshot, FileKind kind,
   if (is_z80) Add(lines, {"Vers.: V." + IntToText(z80_header.version)});
   Add(lines, {"Hardw.:" + GetField(kHardwareNames, static_cast<int>(hardware))});
   InfosAddRegisters(lines, snapshot.registers);
-  if (const auto mode = snapshot.interrupt_mode)
+  if (const auto mode = snapshot.interrupt_mode) {
     Add(lines, {"Modes: IM      =" + IntToText(*mode)});
+  }
   if (const auto border = snapshot.stored_border) {
     Add(lines, {"       BORDER  =" + IntToText(*border)});
   }

@@ -26,7 +26,7 @@ void DrawRow(const TapeBlockList& list, int row) {
   list.desk.WindowWriteRow(row, line, FontSet::kSpectrum);
 }
 
-// Takes the bar away for the time of a cursor move.
+// Removes the bar, moves the cursor, and draws the bar again.
 template <typename Move>
 void MoveCursor(TapeBlockList& list, Move move) {
   DrawTapeBlockCursor(list);

@@ -43,8 +43,9 @@ std::string Prompt(std::string_view label, const ParameterRange& range) {
 
 std::optional<int> Evaluate(BasicEvaluator& evaluator, std::string_view answer,
                             const ParameterRange& range) {
-  if (range.zero_allowed && evaluator.EvaluateNumberInRange(answer, {.allow_empty = true}))
+  if (range.zero_allowed && evaluator.EvaluateNumberInRange(answer, {.allow_empty = true})) {
     return 0;
+  }
   return evaluator.EvaluateNumberInRange(answer, {.min = range.minimum, .max = range.maximum});
 }
 

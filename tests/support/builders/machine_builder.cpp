@@ -36,8 +36,9 @@ Bytes Noise(std::size_t size, unsigned seed) {
 
 Bytes SampleScreen(unsigned seed) {
   Bytes screen = Noise(kScreenSize, seed);
-  for (int i = 0; i < kBitmapSize; ++i)
+  for (int i = 0; i < kBitmapSize; ++i) {
     screen[i] = i % 32 < 24 ? 0xF0F0 >> (i / 256 + seed) % 8 : 0;
+  }
   for (int i = kBitmapSize; i < kScreenSize; ++i) screen[i] &= 0x7F;
   return screen;
 }
