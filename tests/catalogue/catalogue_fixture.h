@@ -73,14 +73,6 @@ class CatalogueTest : public DeskTest {
     Press(CharKey(text.front()), {text.substr(1), Key::kEnter});
   }
 
-  bool ShowsPicture(const Bytes& screen) {
-    const Graphics before = terminal.graphics;
-    desk.DrawWindowPicture(TestDesk::kScreen, SpectrumScreen(screen));
-    const bool same = std::ranges::equal(before.Pixels(), terminal.graphics.Pixels());
-    terminal.graphics = before;
-    return same;
-  }
-
   TestDisk disk;
   Dos dos{disk.Process()};
   ConfigValues config;

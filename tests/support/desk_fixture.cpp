@@ -1,5 +1,6 @@
 #include "support/desk_fixture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mor {
@@ -51,6 +52,14 @@ std::vector<std::string> DeskTest::Rows(int window) const {
 
 InkAndPaper DeskTest::ColoursAt(int window, Cell inside) const {
   return ScreenColours(terminal.graphics, desk.GetWindowExtent(window).At(inside));
+}
+
+bool DeskTest::ShowsPicture(const Bytes& screen, Colour border) {
+  const Graphics before = terminal.graphics;
+  desk.DrawWindowPicture(TestDesk::kScreen, SpectrumScreen(screen), border);
+  const bool same = std::ranges::equal(before.Pixels(), terminal.graphics.Pixels());
+  terminal.graphics = before;
+  return same;
 }
 
 }  // namespace mor

@@ -8,12 +8,13 @@
 
 #include "framework/desk/desk.h"
 #include "framework/desk/line_input.h"
+#include "platform/dos/bytes.h"
 #include "support/screen_reader.h"
 #include "support/scripted_devices.h"
 
 namespace mor {
 
-// A desk with the viewer's seven windows, for testing what draws on one.
+// A desk with seven windows laid out like the viewer's, for testing the layers below the programs.
 class TestDesk : public Desk {
  public:
   enum : int { kFiles = 1, kInfos, kDatabase, kLinkings, kBlocks, kScreen, kInput };
@@ -40,6 +41,8 @@ class DeskTest : public testing::Test {
   std::vector<std::string> Rows(int window) const;
   std::string Message() const { return MessageText(terminal.graphics); }
   InkAndPaper ColoursAt(int window, Cell inside) const;
+  // Whether the SCREEN window holds exactly this picture.
+  bool ShowsPicture(const Bytes& screen, Colour border = Colour::kWhite);
 
   ScriptedDevices devices;
   Terminal terminal{devices.Get()};

@@ -1,5 +1,7 @@
 #include "support/program_fixture.h"
 
+#include <utility>
+
 namespace mor {
 
 using testing::HasSubstr;
@@ -40,6 +42,15 @@ Step ProgramTest::Sees(const std::string& text, const CellRect& area) {
 
 Step ProgramTest::SeesNo(const std::string& text, const CellRect& area) {
   return [=, this] { EXPECT_THAT(ScreenPage(Screen(), area), Not(HasSubstr(text))); };
+}
+
+Step ProgramTest::IsActive(const std::string& window) {
+  return [=, this] { EXPECT_THAT(Message(), testing::StartsWith(window + ':')); };
+}
+
+std::vector<Tone> ProgramTest::TakeSignals() {
+  std::erase(devices.tones, Tone{2000, 10});
+  return std::exchange(devices.tones, {});
 }
 
 }  // namespace mor

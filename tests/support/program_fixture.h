@@ -36,6 +36,11 @@ class ProgramTest : public testing::Test {
   // Steps that expect a text somewhere in a part of the screen, or nowhere in it.
   Step Sees(const std::string& text, const CellRect& area = {1, 1, kColumns, kRows});
   Step SeesNo(const std::string& text, const CellRect& area = {1, 1, kColumns, kRows});
+  // A step that expects the key help of this window.
+  Step IsActive(const std::string& window);
+
+  // The tones since the last call, without the clicks of the key help.
+  std::vector<Tone> TakeSignals();
 
   TestDisk disk;
   ScriptedDevices devices;

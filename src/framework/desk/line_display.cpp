@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/memory/string_bound.h"
+#include "platform/dos/bytes.h"
 
 namespace mor {
 namespace {

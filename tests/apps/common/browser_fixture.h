@@ -50,15 +50,6 @@ class BrowserTest : public ProgramTest {
     });
   }
 
-  // All tones but the clicks of the key help.
-  std::vector<int> Signals() const {
-    std::vector<int> hertz;
-    for (const Tone tone : devices.tones) {
-      if (tone.milliseconds > 10) hertz.push_back(tone.hertz);
-    }
-    return hertz;
-  }
-
   DatabaseRecord StoredRecord(std::size_t number) const {
     const Bytes table = disk.ReadFile("DATABASE.TBL");
     return DecodeDatabaseRecord(ByteView(table).subspan((number - 1) * kDatabaseRecordSize));

@@ -20,10 +20,6 @@ class Index : public IndexTest {
                    MainTableBytes({Named("A.Z80"), Named("B.Z80"), Named("C.Z80")}));
   }
 
-  Step IsIn(const std::string& window) {
-    return [=, this] { EXPECT_THAT(Message(), testing::StartsWith(window + ":")); };
-  }
-
   Step Highlights(Cell cell, bool highlighted) {
     return [=, this] {
       EXPECT_EQ(ScreenColours(Screen(), cell),
@@ -35,15 +31,15 @@ class Index : public IndexTest {
 TEST_F(Index, GoesRoundItsFourWindows) {
   const Cell first_number = kDatabaseArea.At({3, 3});
   RunAndLeave({{Sees("MORINDEX V.1.0 (F) - Database Manager"), Highlights(first_number, true)},
-               {Key::kTab, IsIn("EXPORT/IMPORT"), Highlights(first_number, false)},
-               {Key::kTab, IsIn("COLUMNS"), Key::kTab, IsIn("PREVIEW")},
-               {Key::kLeft, Key::kRight, Key::kDelete, Key::kF8, IsIn("PREVIEW")},
-               {Key::kTab, IsIn("DATABASE"), Highlights(first_number, true)},
-               {Key::kShiftTab, IsIn("PREVIEW"), Alt('C'), IsIn("COLUMNS")},
-               {Alt('L'), Alt('I'), IsIn("COLUMNS"), Alt('E'), IsIn("EXPORT/IMPORT")},
+               {Key::kTab, IsActive("EXPORT/IMPORT"), Highlights(first_number, false)},
+               {Key::kTab, IsActive("COLUMNS"), Key::kTab, IsActive("PREVIEW")},
+               {Key::kLeft, Key::kRight, Key::kDelete, Key::kF8, IsActive("PREVIEW")},
+               {Key::kTab, IsActive("DATABASE"), Highlights(first_number, true)},
+               {Key::kShiftTab, IsActive("PREVIEW"), Alt('C'), IsActive("COLUMNS")},
+               {Alt('L'), Alt('I'), IsActive("COLUMNS"), Alt('E'), IsActive("EXPORT/IMPORT")},
                {Alt('P'), Hold{kAltDown}},
                {Sees(" F3-Vista  F4-Tiles  F10-Tuning  DATABASE  EXP/INP  COLUMNS"), Hold{0}},
-               {Alt('D'), Key::kEsc, Sees("return to DOS (y/n) ?"), 'n', IsIn("DATABASE")}});
+               {Alt('D'), Key::kEsc, Sees("return to DOS (y/n) ?"), 'n', IsActive("DATABASE")}});
 }
 
 TEST_F(Index, HandsOverWithItsCurrentRecord) {
@@ -64,16 +60,16 @@ TEST_F(Index, GoesOnWhenItCannotHandOver) {
   fault_hook = [&](FileOperation operation, const std::string& path) {
     return broken && operation == FileOperation::kWrite && path.ends_with("MORSHELL.DLG");
   };
-  RunAndLeave({{Key::kAltF3, Key::kEsc, 'y', IsIn("DATABASE"), [&] { broken = false; }}});
+  RunAndLeave({{Key::kAltF3, Key::kEsc, 'y', IsActive("DATABASE"), [&] { broken = false; }}});
 }
 
 TEST_F(Index, EditsAndDeletesRecords) {
   RunAndLeave({{Key::kRight, Key::kRight, "Alien", Key::kEnter, Key::kDown, Key::kF4},
-               {IsIn("LINKINGS"), Key::kEnter,
+               {IsActive("LINKINGS"), Key::kEnter,
                 Sees("B.Z80       \xB3"
                      "Alien",
                      kDatabaseArea)},
-               {Key::kUp, Key::kDelete, 'y', SeesNo("A.Z80"), IsIn("DATABASE")}});
+               {Key::kUp, Key::kDelete, 'y', SeesNo("A.Z80"), IsActive("DATABASE")}});
 }
 
 TEST_F(Index, RemembersItsWindowAndColumnWidths) {
@@ -83,7 +79,7 @@ TEST_F(Index, RemembersItsWindowAndColumnWidths) {
   log.widths[DatabaseColumn::kFile] = 13;
   EXPECT_EQ(disk.ReadFile(kLog), EncodeViewerLog(log));
 
-  RunAndLeave({{IsIn("COLUMNS"), Sees("File:        \xB3", {2, 3, 14, 1})}});
+  RunAndLeave({{IsActive("COLUMNS"), Sees("File:        \xB3", {2, 3, 14, 1})}});
 }
 
 TEST_F(Index, StartsAfreshFromAStateFileThatItCannotUse) {
@@ -93,7 +89,7 @@ TEST_F(Index, StartsAfreshFromAStateFileThatItCannotUse) {
                            EncodeViewerLog({.active_window = 200}), EncodeViewerLog({.widths{}}),
                            Bytes(kViewerLogSize, 0x7F)}) {
     disk.WriteFile(kLog, log);
-    RunAndLeave({{IsIn("DATABASE"), Sees("A.Z80")}});
+    RunAndLeave({{IsActive("DATABASE"), Sees("A.Z80")}});
     EXPECT_EQ(disk.ReadFile(kLog), EncodeViewerLog({}));
   }
 }

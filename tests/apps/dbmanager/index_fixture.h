@@ -26,12 +26,6 @@ class IndexTest : public ProgramTest {
     EXPECT_EQ(Run({Key::kEsc, 'y'}), 0);
   }
 
-  // The tones since the last call, without the clicks of the key help.
-  std::vector<Tone> TakeSignals() {
-    std::erase(devices.tones, Tone{2000, 10});
-    return std::exchange(devices.tones, {});
-  }
-
   static Script Repeated(int count, const Script& steps) {
     Script script;
     for (int i = 0; i < count; ++i) script.insert(script.end(), steps.begin(), steps.end());

@@ -17,10 +17,6 @@ class ViewerTest : public BrowserTest {
 
   ViewerTest() : BrowserTest(ViewerMain) {}
 
-  Step IsActive(const std::string& window) {
-    return [=, this] { EXPECT_THAT(Message(), testing::StartsWith(window + ':')); };
-  }
-
   Step ShowsPicture(const Bytes& screen, Colour border) {
     return Shows(PixelsOf(kScreen.Grown(1)), [=](Graphics& graphics) {
       DrawSpectrumScreen(graphics, SpectrumScreen(screen), CornerOf(kScreen.At({1, 1})), 1, border);

@@ -242,7 +242,8 @@ TEST_F(ViewerWindows, DeletingAsksFirstAndSoundsHowItWent) {
          kDelete, 'y', kEnter, kDelete, 'y', Sees("C.SCR", kFiles), kEnd, kDelete,
          IsActive("FILES")});
 
-  EXPECT_THAT(Signals(), ElementsAre(1000, 1500, 2000, 500, 500));
+  EXPECT_THAT(TakeSignals(), ElementsAre(Tone{1000, 50}, Tone{1500, 50}, Tone{2000, 50},
+                                         Tone{500, 50}, Tone{500, 50}));
   EXPECT_FALSE(disk.Exists("A.SCR") || disk.Exists("B.SCR"));
 }
 

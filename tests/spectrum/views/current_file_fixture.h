@@ -43,15 +43,6 @@ class CurrentFileTest : public DeskTest, protected SpectrumDisk {
     return accepted;
   }
 
-  // Whether the SCREEN window holds exactly this picture.
-  bool Shows(const Bytes& screen, Colour border = Colour::kWhite) {
-    const Graphics before = terminal.graphics;
-    desk.DrawWindowPicture(kScreen, SpectrumScreen(screen), border);
-    const bool same = std::ranges::equal(before.Pixels(), terminal.graphics.Pixels());
-    terminal.graphics = before;
-    return same;
-  }
-
   // The rows of a window without the empty ones at the bottom.
   std::vector<std::string> Text(int window) const {
     std::vector<std::string> rows = Rows(window);

@@ -11,13 +11,13 @@ TEST_F(CurrentFileTest, ShowsThePictureOfEverySnapshotAndScreen) {
   for (const NamedFile& snapshot : EverySnapshotFile(SampleMachine())) {
     SCOPED_TRACE(snapshot.name);
     ASSERT_TRUE(Open(snapshot.name, snapshot.bytes));
-    EXPECT_TRUE(Shows(SampleScreen(), Colour::kRed));
+    EXPECT_TRUE(ShowsPicture(SampleScreen(), Colour::kRed));
     EXPECT_NE(CurrentFileEntry(file)->identity.checksum, ChecksumRecord{});
     EXPECT_EQ(TapeLoaderSnapshot(file),
               snapshot.name == "128K.Z80" ? "LOAD128P.Z80" : "LOAD48PR.Z80");
   }
   ASSERT_TRUE(Open("TITLE.SCR", SampleScreen(2)));
-  EXPECT_TRUE(Shows(SampleScreen(2)));
+  EXPECT_TRUE(ShowsPicture(SampleScreen(2)));
   EXPECT_FALSE(SnapshotRamBase(file));
 }
 

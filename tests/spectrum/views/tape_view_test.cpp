@@ -35,7 +35,7 @@ TEST_F(TapeView, OpensOnTheFirstScreenAndStepsThroughTheOthers) {
   EXPECT_EQ(ColoursAt(kBlocks, {1, 1}).ink, PcColour::kRed);
   for (const int n : {1, 2, 1}) {
     EXPECT_THAT(BarRows(), ElementsAre(2 * n));
-    EXPECT_TRUE(Shows(SampleScreen(n)));
+    EXPECT_TRUE(ShowsPicture(SampleScreen(n)));
     EXPECT_TRUE(TapeViewShowBlock(file, {.next = true}));
   }
 }
@@ -54,7 +54,7 @@ TEST_F(TapeView, TheSelectedBlockComesBackWithItsParameters) {
   CurrentFileDrawTapeBlocks(file);
   EXPECT_TRUE(TapeViewOpen(file));
   EXPECT_EQ(Row(kBlocks, 5), "  Datablock (6917) SKP=5");
-  EXPECT_TRUE(Shows(SampleScreen(3)));
+  EXPECT_TRUE(ShowsPicture(SampleScreen(3)));
 
   TapeViewMove(file, ScrollCommand::kUp);
   EXPECT_EQ(ColoursAt(kBlocks, {1, 5}).paper, PcColour::kWhite);
