@@ -10,6 +10,7 @@
 #include "apps/thumbnails/thumb_application.h"
 #include "apps/viewer/viewer_application.h"
 #include "catalogue/tables/columns.h"
+#include "framework/memory/byte_writer.h"
 #include "framework/profile/master_dialog.h"
 #include "fuzzer.h"
 #include "support/bad_input/small_collection.h"
@@ -71,11 +72,12 @@ const std::vector<NamedFile>& StoredFiles() {
 
 std::vector<Bytes> Seeds() {
   std::vector<Bytes> seeds;
-  for (std::uint8_t file = 0; file < StoredFiles().size(); ++file) {
+  for (std::size_t file = 0; file < StoredFiles().size(); ++file) {
     const ByteView sound = StoredFiles()[file].bytes;
     const Bytes patch = Patch(0, sound.first(std::min<std::size_t>(sound.size(), 140)));
-    for (std::uint8_t tour = 0; tour < kTours.size(); ++tour) {
-      seeds.push_back(Joined({{tour, /*column=*/file, file}, patch}));
+    for (std::size_t tour = 0; tour < kTours.size(); ++tour) {
+      const std::size_t column = file;
+      seeds.push_back(ByteWriter().Byte(tour).Byte(column).Byte(file).Append(patch).Finish());
     }
   }
   return seeds;

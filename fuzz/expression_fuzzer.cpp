@@ -55,6 +55,7 @@ std::vector<Bytes> Seeds() {
                                    Keyword("VAL$") + Keyword("STR$") + Keyword("LN") + "2"});
 
   std::vector<Bytes> seeds;
+  seeds.reserve(formulas.size());
   for (const std::string& formula : formulas) seeds.emplace_back(formula.begin(), formula.end());
   return seeds;
 }

@@ -219,15 +219,18 @@ std::vector<Bytes> Seeds() {
   const Contents small{.machine{}, .tape = Tape().Program("small", program, MixedVariables())};
 
   std::vector<Bytes> seeds;
-  for (std::uint8_t kind = 0; kind < kLayouts.size(); ++kind) {
+  for (std::size_t kind = 0; kind < kLayouts.size(); ++kind) {
+    const auto add = [&](std::size_t view, std::uint8_t form, ByteView rest) {
+      seeds.push_back(ByteWriter().Byte(kind).Byte(view).Byte(form).Append(rest).Finish());
+    };
     const Bytes sound = kLayouts[kind].build(small);
     const ByteView head = ByteView(sound).first(std::min<std::size_t>(sound.size(), 90));
-    for (std::uint8_t view = 0; view < kViews.size(); ++view) {
-      seeds.push_back(Joined({{kind, view, kBasic}, basic}));
-      seeds.push_back(Joined({{kind, view, kPatches}, Patch(0, head.first(head.size() / 3))}));
+    for (std::size_t view = 0; view < kViews.size(); ++view) {
+      add(view, kBasic, basic);
+      add(view, kPatches, Patch(0, head.first(head.size() / 3)));
     }
-    seeds.push_back(Joined({{kind, 0, kPatches}, Patch(0, head)}));
-    if (sound.size() < 4000) seeds.push_back(Joined({{kind, 0, kAsItIs}, sound}));
+    add(0, kPatches, Patch(0, head));
+    if (sound.size() < 4000) add(0, kAsItIs, sound);
   }
   return seeds;
 }

@@ -17,7 +17,7 @@ using std::numbers::pi;
 std::string Tokenised(std::string text) {
   for (int code = kRndToken; code <= 0xFF; ++code) {
     const std::string keyword = "{" + BlanksRemoved(SpectrumCharText(code, KeywordSet::k48)) + "}";
-    for (auto at = text.find(keyword); at != text.npos; at = text.find(keyword)) {
+    for (auto at = text.find(keyword); at != std::string::npos; at = text.find(keyword)) {
       text.replace(at, keyword.size(), 1, static_cast<char>(code));
     }
   }

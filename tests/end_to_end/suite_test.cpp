@@ -28,8 +28,9 @@ using InstalledSuite = SuiteFixture;
 TEST_F(InstalledSuite, CataloguesASnapshotRunsItInFuseAndPassesThroughEveryProgram) {
   // Nothing leads to the programs but their standing side by side.
   const std::string prefix = disk.Path("my programs");
-  OutputOf({.words = {MOR_CMAKE, "--install", MOR_BUILD_DIRECTORY "/src", "--prefix", prefix}});
-  OutputOf({.words = {MOR_BUILD_DIRECTORY "/make_samples", disk.Path("My Games")}});
+  const std::string build = MOR_BUILD_DIRECTORY;
+  OutputOf({.words = {MOR_CMAKE, "--install", build + "/src", "--prefix", prefix}});
+  OutputOf({.words = {build + "/make_samples", disk.Path("My Games")}});
   disk.WriteText("work/MORVIEW.CFG", kConfiguration);
   const std::string file = "Ringfall (1984).z80";
   const ScreenBytes picture = SamplePictureTitled("Ringfall").screen;
@@ -74,7 +75,8 @@ TEST_F(InstalledSuite, CataloguesASnapshotRunsItInFuseAndPassesThroughEveryProgr
   Leave(launcher);
 
   EXPECT_THAT(disk.ReadText("work/PROGNAME.TBL"), HasSubstr("Saturn Run"));
-  EXPECT_THAT(disk.ReadText("work/PROGPATH.TBL"), HasSubstr("H:\\" + PreferredShortName("My Games")));
+  EXPECT_THAT(disk.ReadText("work/PROGPATH.TBL"),
+              HasSubstr("H:\\" + PreferredShortName("My Games")));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class Items : public testing::Test {
       Single(IntValue{&offset, -100}),
       Single(LongValue{&line}),
       Single(RealValue{.variable = &ratio, .scale = 4}),
-      {.values = {StringValue{&list[0], 4, PathChars}, StringValue{&list[1]}}},
+      {.values = {StringValue{&list.at(0), 4, PathChars}, StringValue{&list.at(1)}}},
   };
   ConfigItems items;
 };

@@ -103,7 +103,9 @@ TEST_F(MainTableTest, MatchesOnTheWholeIdentityAndTakesTheLowestRecord) {
   bytes[5 * 256 + 13] = 'x';  // Behind the name's end, where an earlier name may have left it.
   disk.WriteFile("DATABASE.TBL", bytes);
 
-  FileEntry first{file}, last{SampleIdentity(2)}, unknown{SampleIdentity(3)};
+  FileEntry first{file};
+  FileEntry last{SampleIdentity(2)};
+  FileEntry unknown{SampleIdentity(3)};
   MainTable(dos, config).MatchEntries(std::array{&unknown, &last, &first});
   EXPECT_EQ(first.record_number, 6);
   EXPECT_EQ(last.record_number, 1100);

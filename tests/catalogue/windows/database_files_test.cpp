@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_fixture.h"
 #include "catalogue/windows/database_editing.h"
+#include "framework/zx/screen_drawing.h"
 
 namespace mor {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(DatabaseFiles, AThumbnailNeedsNoWindowAndALostPictureIsNotClaimed) {
   Graphics expected = terminal.graphics;
   DrawScreenScaled(expected, SpectrumScreen(SampleScreen(kPictureSeed + 1)), {128, 24});
 
-  FileEntry first{SampleIdentity(1)}, second{SampleIdentity(2)};
+  FileEntry first{SampleIdentity(1)};
+  FileEntry second{SampleIdentity(2)};
   EXPECT_TRUE(ShowFileDatabaseInfo(unseen, &first, options, Point{128, 24}).picture_shown);
   EXPECT_FALSE(ShowFileDatabaseInfo(unseen, &second, options, Point{0, 24}).picture_shown);
   EXPECT_EQ(CurrentRecordNumber(unseen), 2);

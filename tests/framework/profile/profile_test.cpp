@@ -70,7 +70,7 @@ class Profile : public testing::Test {
       Single(BoolValue{&settings.bit}),
       Single(ByteValue{&settings.size, 1}),
       Single(IntValue{&settings.offset, -100}),
-      {.values = {WordValue{&settings.pair[0]}, WordValue{&settings.pair[1]}}},
+      {.values = {WordValue{&settings.pair.at(0)}, WordValue{&settings.pair.at(1)}}},
       Single(WordValue{&settings.unnamed}),
       Single(LongValue{&settings.line}),
       Single(RealValue{.variable = &settings.ratio, .maximum = 10, .scale = 4}),

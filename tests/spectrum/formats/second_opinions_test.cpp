@@ -55,7 +55,7 @@ TEST_F(SecondOpinion, ListbasicListsAProgramAsWeDo) {
   MakeBasicTape(source);
 
   const TapeBlocks blocks = ReadTapBlocks(dos, "DEMO.TAP", *buffer);
-  ASSERT_EQ(blocks.size(), 2u);
+  ASSERT_EQ(blocks.size(), 2U);
   const SpectrumRam ram = LoadBlockScreen(dos, "DEMO.TAP", blocks[1], {}, *buffer).value();
   std::string listing;
   for (int address = kRamStart; address < kRamStart + blocks[0].header->parameter2;) {
@@ -71,7 +71,9 @@ TEST_F(SecondOpinion, TzxlistFindsTheSameBlocks) {
   const Tape more = Tape().Code("title", SampleScreen()).Block({.data = Noise(9), .damaged = true});
   disk.WriteFile("DEMO.TAP", Joined({disk.ReadFile("DEMO.TAP"), more.Tap()}));
 
-  std::vector<std::string> lengths, parities, headers;
+  std::vector<std::string> lengths;
+  std::vector<std::string> parities;
+  std::vector<std::string> headers;
   for (const TapeBlockEntry& block : ReadTapBlocks(dos, "DEMO.TAP", *buffer)) {
     lengths.push_back(std::to_string(block.length + 2));
     parities.emplace_back(block.ok ? "PASS" : "FAIL");
@@ -82,7 +84,7 @@ TEST_F(SecondOpinion, TzxlistFindsTheSameBlocks) {
     headers.push_back('"' + block.header->name + '"');
   }
   const std::string report = OutputOf("tzxlist DEMO.TAP");
-  EXPECT_EQ(lengths.size(), 5u);
+  EXPECT_EQ(lengths.size(), 5U);
   EXPECT_EQ(lengths, Matches(report, R"(Block length: (\d+))"));
   EXPECT_EQ(parities, Matches(report, R"(\((PASS|FAIL))"));
   EXPECT_EQ(headers, Matches(report, R"((?:zxlength|Program|Bytes): (".*"|.*))"));

@@ -83,8 +83,12 @@ TEST_F(Snapshots, OnlyTheLaterZ80VersionsTakeTheBorderFromTheHeader) {
 }
 
 TEST_F(Snapshots, SizeSignatureAndStackDecideWhatIsAccepted) {
-  const Bytes sna = SnaFile(machine), sp = SpFile(machine), old_sp = OldSpFile(machine);
-  const Bytes sem = SemFile(machine), prg = PrgFile(machine), z80 = Z80File(machine);
+  const Bytes sna = SnaFile(machine);
+  const Bytes sp = SpFile(machine);
+  const Bytes old_sp = OldSpFile(machine);
+  const Bytes sem = SemFile(machine);
+  const Bytes prg = PrgFile(machine);
+  const Bytes z80 = Z80File(machine);
   const struct {
     const char* what;
     const char* name;
@@ -126,8 +130,10 @@ TEST_F(Snapshots, SizeSignatureAndStackDecideWhatIsAccepted) {
 TEST_F(Snapshots, TheZ80ReaderSaysWhatIsWrong) {
   using enum Z80Result;
   const Bytes raw = Z80File(machine, {.version = 1, .compressed = false});
-  const Bytes v1 = Z80File(machine, {.version = 1}), v3 = Z80File(machine);
-  const Bytes head = Z80Header(machine), v1_head = Z80Header(machine, {.version = 1});
+  const Bytes v1 = Z80File(machine, {.version = 1});
+  const Bytes v3 = Z80File(machine);
+  const Bytes head = Z80Header(machine);
+  const Bytes v1_head = Z80Header(machine, {.version = 1});
   const struct {
     const char* what;
     Bytes bytes;

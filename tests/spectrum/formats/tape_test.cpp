@@ -123,7 +123,8 @@ TEST_F(Tapes, TheSearchForAScreenGoesOnceRound) {
 }
 
 TEST_F(Tapes, DataThatAHeaderPutsOverTheScreenIsExpanded) {
-  const SavedBlock header = HeaderBlock(3, "", 6914, 16384), data{Bytes(6914)};
+  const SavedBlock header = HeaderBlock(3, "", 6914, 16384);
+  const SavedBlock data{Bytes(6914)};
   const struct {
     const char* what;
     Tape tape;

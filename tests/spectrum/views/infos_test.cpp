@@ -42,7 +42,8 @@ TEST_F(Infos, GivesEverySnapshotTheSameRegisterLines) {
     return "Type:  Snapshot File, usable by\n       " + credit + "\nHardw.:Spectrum " + hardware +
            "\n" + registers + modes + settings + "234567";
   };
-  const std::string mode = "Modes: IM      =1\n", modes = mode + "       BORDER  =2\n";
+  const std::string mode = "Modes: IM      =1\n";
+  const std::string modes = mode + "       BORDER  =2\n";
   const auto z80 = [&](const std::string& version, const char* hardware, const std::string& border,
                        const std::string& port) {
     return lines("Ansel Brekka's \"Z80\"\nVers.: V." + version, hardware,

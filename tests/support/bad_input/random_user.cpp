@@ -34,7 +34,8 @@ int KeyCount(const Script& script) {
 }
 
 Script RandomUser::NextPhrase(std::string_view message) {
-  const bool asked = message.starts_with("INPUT") || message.find("(y/n)") != message.npos;
+  const bool asked =
+      message.starts_with("INPUT") || message.find("(y/n)") != std::string_view::npos;
   if (asked && !OneIn(5)) return {kEsc};
 
   const Script phrase = [this] {
