@@ -58,8 +58,8 @@ std::string HostSpelling(std::string_view dos_path, const PathResolver& paths) {
   return path;
 }
 
-// Nothing but its existence tells a relative path from a word, so the word must look the part too:
-// the "run" of "player run GAME.TAP" is not the file of that name.
+// A relative path must exist, and be spelled like a DOS name too: the "run" of "player run
+// GAME.TAP" is a word, even beside a file of that name.
 bool NamesSomethingHere(std::string_view text, const PathResolver& paths) {
   if (text.find('\\') != kNotFound) {
     const auto is_name = [](std::string_view name) {
@@ -69,8 +69,8 @@ bool NamesSomethingHere(std::string_view text, const PathResolver& paths) {
     return !names.empty() && std::ranges::all_of(names, is_name) &&
            IsHostEntry(paths.Resolve(text).host_path);
   }
-  const bool looks_the_part = text.find('.') != kNotFound ? IsDosName(text) : IsShortName(text);
-  return looks_the_part && IsHostFile(paths.Resolve(text).host_path);
+  const bool spelled_like_name = text.find('.') != kNotFound ? IsDosName(text) : IsShortName(text);
+  return spelled_like_name && IsHostFile(paths.Resolve(text).host_path);
 }
 
 // Where a relative path or a short name starts that runs to the end of the text.

@@ -75,7 +75,7 @@ class Slope {
   Wide First() const { return first_.along; }
   Wide Last() const { return last_.along; }
 
-  // Rounded to the nearest pixel. Only unsigned, the product of two lengths has room.
+  // Rounded to the nearest pixel. The product of two lengths needs all 64 bits, hence unsigned.
   Wide At(Wide along) const {
     const std::uint64_t length = last_.along - first_.along;
     if (length == 0) return first_.across;

@@ -77,7 +77,7 @@ std::optional<char> LetterOf(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
-// Only letters and digits have one here: nobody asks for the others.
+// 0 for all but letters and digits, since the programs ask for no other scan code.
 std::uint8_t ScanCodeOf(const SDL_Keysym& key) {
   if (const auto digit = DigitOf(key)) return DigitScanCode(*digit);
   if (const auto letter = LetterOf(key)) return AltLetterScanCodes[*letter - 'A'];

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/text/char_set.h"
 #include "framework/text/number_text.h"
 #include "spectrum/formats/five_byte_number.h"
 
@@ -20,10 +21,6 @@ enum class VariableKind {
 };
 
 constexpr std::uint8_t kLastOfName = 0x80;
-
-bool IsNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 struct ArrayShape {
   std::uint16_t elements = 1;
@@ -73,7 +70,7 @@ class VariableLister {
     do {
       byte = in_.Byte();
       const char character = static_cast<char>(byte & ~kLastOfName);
-      if (!IsNameCharacter(character)) return false;
+      if (!IsLetter(character) && !IsDigit(character)) return false;
       Write({character});
     } while ((byte & kLastOfName) == 0);
     return Write("=") && WriteNumber();
@@ -137,7 +134,7 @@ class VariableLister {
     return text && Write(std::move(*text));
   }
 
-  // Nothing is written once the memory has run out.
+  // Nothing is written once the reader has passed the end of the RAM.
   bool Write(std::string text) {
     if (in_.Ok()) pieces_.emplace_back(FixedText{std::move(text)});
     return in_.Ok();
