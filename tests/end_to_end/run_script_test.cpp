@@ -14,8 +14,9 @@ namespace {
 using testing::HasSubstr;
 
 // More than DOS can hold.
-const std::string kDeep = "the loft/behind the tank/a trunk/with a lid/a shoebox/in brown paper/"
-                          "tied with string/and a label/";
+const std::string kDeep =
+    "the loft/behind the tank/a trunk/with a lid/a shoebox/in brown paper/"
+    "tied with string/and a label/";
 
 // The script in a checkout whose release build is the build under test.
 class RunScript : public SuiteFixture {

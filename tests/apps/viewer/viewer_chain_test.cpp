@@ -90,7 +90,8 @@ TEST_F(ViewerChain, NamesTheWholeFileInTheDeepestDirectory) {
 }
 
 TEST_F(ViewerChain, KeepsTablesApartWhosePathsGrowTooLong) {
-  const std::string folder = "A2345678/B2345678/C2345678/D2345678/E2345678/F2345678/G2345678/H2345678";
+  const std::string folder =
+      "A2345678/B2345678/C2345678/D2345678/E2345678/F2345678/G2345678/H2345678";
   disk.MakeDirectory(folder);
   Configure([&](ConfigValues& config) {
     config.database.mainfile_path = folder + "/TABLES1";
