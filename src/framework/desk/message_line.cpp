@@ -58,12 +58,11 @@ void ShowBusy(Terminal& terminal) {
 void ShowFreeMemory(Terminal& terminal) {
   BottomRow& shown = terminal.bottom_row;
   const int figure = std::min(terminal.devices.memory.AvailableMebibytes(), kLargestFigure);
-  if (figure == shown.free_memory && !shown.free_memory_overwritten) return;
+  if (figure == shown.free_memory) return;
   WriteScreenText(terminal, kFigureCell, IntToText(figure, kFigureWidth), kFigureColours);
   shown.free_memory = figure;
-  shown.free_memory_overwritten = false;
 }
 
-void ForceFreeMemory(Terminal& terminal) { terminal.bottom_row.free_memory_overwritten = true; }
+void ForceFreeMemory(Terminal& terminal) { terminal.bottom_row.free_memory.reset(); }
 
 }  // namespace mor

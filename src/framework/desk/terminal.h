@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/desk/keyboard_events.h"
@@ -20,8 +21,7 @@ struct ScreenSaver {
 
 // What row 60 shows, so that it is not written again for nothing.
 struct BottomRow {
-  int free_memory = -1;
-  bool free_memory_overwritten = false;
+  std::optional<int> free_memory;  // Nothing while the figure is not on the screen.
   std::string progress;
 };
 
