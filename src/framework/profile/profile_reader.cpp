@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "framework/profile/profile.h"
 #include "framework/profile/profile_values.h"
+#include "framework/text/fields.h"
 #include "framework/text/strings.h"
 #include "framework/text/tokens.h"
 
@@ -196,8 +196,7 @@ class ProfileReader {
 
 // Takes a line that ends in CR LF or in LF alone.
 std::string_view TakeLine(std::string_view& text) {
-  std::string_view line = text.substr(0, text.find('\n'));
-  text.remove_prefix(std::min(line.size() + 1, text.size()));
+  std::string_view line = TakeField(text, '\n');
   if (line.ends_with('\r')) line.remove_suffix(1);
   return line.substr(0, kMaxString);
 }

@@ -6,15 +6,12 @@
 #include "framework/text/strings.h"
 
 namespace mor {
-namespace {
 
 std::string_view TakeField(std::string_view& text, char separator) {
   const std::string_view field = text.substr(0, text.find(separator));
   text.remove_prefix(std::min(field.size() + 1, text.size()));
   return field;
 }
-
-}  // namespace
 
 std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
   std::vector<std::string_view> fields(FieldCount(text, separator));

@@ -11,6 +11,8 @@ namespace mor {
 
 inline constexpr char FieldSeparator = '|';
 
+// Takes the first field and its separator off the front of `text`.
+std::string_view TakeField(std::string_view& text, char separator);
 // Views into `text`.
 std::vector<std::string_view> SplitFields(std::string_view text, char separator = FieldSeparator);
 
