@@ -114,9 +114,9 @@ void ExportImportState::DrawBothLists() {
 }
 
 std::optional<std::string> ExportImportState::AskFileName(std::string_view proposed) {
-  std::string text = QuotedForEditing(proposed);
-  if (!ReadSpectrumLine(text, kPlainEdit, input_)) return std::nullopt;
-  const std::optional<std::string> name = evaluator_.EvaluateToText(text);
+  const std::optional<std::string> line = PromptForLine(input_, QuotedForEditing(proposed));
+  if (!line) return std::nullopt;
+  const std::optional<std::string> name = evaluator_.EvaluateToText(*line);
   if (!name) return std::nullopt;
   return FullFileName(dos_, *name);
 }
@@ -159,11 +159,12 @@ bool ExportImportState::EditColumnLine() {
   ExportImportLine* const attribute = list_.CursorAttribute();
   if (attribute == nullptr) return false;
 
-  std::string text = attribute->kind == LineKind::kType
-                         ? QuotedForEditing(TypeName(attribute->value))
-                         : IntToText(attribute->value) + CursorMark;
-  if (!ReadSpectrumLine(text, kPlainEdit, input_)) return true;  // Giving up is no refusal.
-  const std::optional<int> value = EvaluateAttribute(attribute->kind, text);
+  const std::string offered = attribute->kind == LineKind::kType
+                                  ? QuotedForEditing(TypeName(attribute->value))
+                                  : IntToText(attribute->value) + CursorMark;
+  const std::optional<std::string> line = PromptForLine(input_, offered);
+  if (!line) return true;  // Giving up is no refusal.
+  const std::optional<int> value = EvaluateAttribute(attribute->kind, *line);
   if (value) attribute->value = *value;
   return value.has_value();
 }

@@ -52,12 +52,12 @@ void SettingsList::DrawSettingsCursor(int row) {
   desk_.XorWindowCursor(window_, {1, row, area_.width, 1}, CursorShape::kFilled);
 }
 
-void SettingsList::EditCurrentItem(const LineInputField& field, std::optional<Key> first_key) {
-  std::optional<std::string> text = ItemValueText(CurrentItem());
+void SettingsList::EditCurrentItem(const LineInputField& field, Key first_key) {
+  const std::optional<std::string> offered = ItemValueText(CurrentItem());
   // The editor would cut a longer text to fit, so such a value can only be typed anew.
-  if (!text || (LengthOf(*text) > kMaxString && !first_key)) return;
-  if (first_key) desk_.terminal().keys.type_ahead.PushKey(*first_key);
-  if (!ReadSpectrumLine(*text, kPlainEdit, field)) return;
+  if (!offered || (LengthOf(*offered) > kMaxString && first_key == Key::kNone)) return;
+  std::optional<std::string> text = PromptForLine(field, *offered, first_key);
+  if (!text) return;
 
   std::erase(*text, CursorMark);
   if (!ParseItemValue(CurrentItem(), *text)) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "apps/setup/config_items.h"
 #include "framework/desk/desk.h"
 #include "framework/desk/line_input.h"
@@ -30,7 +28,7 @@ class SettingsList {
   void DrawSettings();
 
   // With a `first_key` the edit starts from that character in place of the present value.
-  void EditCurrentItem(const LineInputField& field, std::optional<Key> first_key);
+  void EditCurrentItem(const LineInputField& field, Key first_key);
 
  private:
   // A second call removes the bar.

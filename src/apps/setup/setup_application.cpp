@@ -74,8 +74,7 @@ class SetupScreen {
       return KeyUse::kUsed;
     }
     if (key != Key::kEnter && !IsPrintable(key)) return KeyUse::kUnused;
-    settings_.EditCurrentItem({desk_, SetupDesk::kInput},
-                              IsPrintable(key) ? std::optional(key) : std::nullopt);
+    settings_.EditCurrentItem({desk_, SetupDesk::kInput}, IsPrintable(key) ? key : Key::kNone);
     application_.MarkConfigChanged();
     return KeyUse::kUsed;
   }

@@ -130,7 +130,7 @@ void EditYear(DatabaseWindow& database, Key first_key) {
   if (!offered) return;
   const std::string digits = offered->year == kNoYear ? "" : IntToText(offered->year);
   const std::optional<std::string> line =
-      PromptForLine(database.context, digits + CursorMark, first_key);
+      PromptForLine(database.context.input, digits + CursorMark, first_key);
   if (!line) return;
 
   const std::optional<int> year = database.context.evaluator.EvaluateNumberInRange(

@@ -8,12 +8,8 @@
 
 namespace mor {
 
-// Lets the user edit a line in the INPUT window, starting with `first_key` if there is one. Nothing
-// when the user gives up.
-std::optional<std::string> PromptForLine(const CatalogueContext& context, std::string line,
-                                         Key first_key);
-
-// The same for a text, which is edited as a string expression. Nothing, too, when it has no value.
+// PromptForLine for a text, which is edited as a string expression. Nothing when the user gives up
+// or the expression has no value.
 std::optional<std::string> PromptForText(const CatalogueContext& context, std::string_view text,
                                          Key first_key = Key::kNone);
 

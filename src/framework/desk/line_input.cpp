@@ -225,6 +225,13 @@ bool ReadSpectrumLine(std::string& text, const LineInputOptions& options,
   return accepted;
 }
 
+std::optional<std::string> PromptForLine(const LineInputField& field, std::string line,
+                                         Key first_key) {
+  if (first_key != Key::kNone) field.desk.terminal().keys.type_ahead.PushKey(first_key);
+  if (!ReadSpectrumLine(line, kPlainEdit, field)) return std::nullopt;
+  return line;
+}
+
 std::string QuotedForEditing(std::string_view value) {
   std::string text{QuoteChar};
   for (const char character : value) {

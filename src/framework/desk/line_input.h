@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ inline constexpr LineInputOptions kPlainEdit{
 // Edits a text that holds the cursor mark, the way a Spectrum does. False when the user gave up.
 bool ReadSpectrumLine(std::string& text, const LineInputOptions& options,
                       const LineInputField& field);
+
+// A plain edit, starting with `first_key` if there is one. Nothing when the user gives up.
+std::optional<std::string> PromptForLine(const LineInputField& field, std::string line,
+                                         Key first_key = Key::kNone);
 
 // A value as a string literal for editing: its quotes doubled, the cursor before the closing one.
 std::string QuotedForEditing(std::string_view value);
