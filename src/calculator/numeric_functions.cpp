@@ -79,9 +79,10 @@ Outcome HandleLog(const FormulaRange& range, Real x) {
 Outcome HandleFact(Real x) {
   const std::optional<int> n = RoundedWithin(x, 0, kLargestFactorial);
   if (!n || FractionalPart(x) != 0) return Saturation();
-  double product = 1;
-  for (int factor = 2; factor <= *n; ++factor) product *= factor;
-  return Real(product);
+  // Formed from logarithms, as the sum of ln 1 to ln n, so the last digits are those of e^S.
+  double logarithm = 0;
+  for (int factor = 1; factor <= *n; ++factor) logarithm += std::log(factor);
+  return IntegerPart(Real(std::exp(logarithm) + 0.5));
 }
 
 Outcome HandleRad(const FormulaRange& range, Real x) {

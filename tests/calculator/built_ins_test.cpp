@@ -86,6 +86,7 @@ TEST_F(BuiltIns, NumericFunctions) {
       {"LOG -5", kOverflow},
       {"FACT 0", 1},
       {"5!", 120},
+      {"FACT 13", 6227020800.0},
       {"FACT 28", 3.04888344611714E29},
       {"FACT 29", kOverflow},
       {"2.5!", kOverflow},
