@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "calculator/expression_trees.h"
 #include "calculator/formula_cases.h"
 #include "framework/desk/line_input.h"
 #include "framework/text/strings.h"
@@ -40,6 +41,7 @@ TEST_F(Basic, KnowsItsKeywordsByTheirCodesOnly) {
   Expect({
       {"{SQR}{ABS}-16+9", 13},
       {"2^-1*3-6/4", 0},
+      {"1+2*{SQR}{ABS}4", 5},
       {"{SIN}({PI}/6)", 0.5},
       {"{COS}{PI}", -1},
       {"{TAN}({PI}/4)", 1.0},
@@ -67,6 +69,19 @@ TEST_F(Basic, KnowsItsKeywordsByTheirCodesOnly) {
       {"{PRINT}1", kUnknownName},
       {"$1", kWrongVariable},
   });
+}
+
+TEST_F(Basic, AgreesWithTheExpressionTree) {
+  TreeGrower grower({.minus = "-",
+                     .abs = Tokenised("{ABS}"),
+                     .integer = Tokenised("{INT}"),
+                     .cos = Tokenised("{COS}"),
+                     .sqr = Tokenised("{SQR}")});
+  for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+    const TreeGrower::Term term = grower.Grow(1 + round % 6);
+    const std::optional<FormulaValue> value = basic.EvaluateWithKind(term.text);
+    ExpectAnswer({term.text, term.value.Value()}, value, basic.FormulaError());
+  }
 }
 
 TEST_F(Basic, ComputesTheSpectrumsOwnFunctions) {

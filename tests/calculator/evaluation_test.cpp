@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "calculator/expression_trees.h"
 #include "calculator/formula_cases.h"
 #include "framework/text/fields.h"
 #include "framework/text/strings.h"
@@ -128,61 +129,6 @@ TEST_F(Evaluation, AsksForVariables) {
                 },
                 variables);
 }
-
-// Writes random expression trees with no more brackets than they need.
-class TreeGrower {
- public:
-  enum Rank { kOperand, kQuotient, kProduct, kDifference, kSum };
-
-  struct Term {
-    std::string text;
-    Real value;
-    int rank = kOperand;
-  };
-
-  Term Grow(int depth) {
-    if (depth == 0) {
-      const int number = Below(20);
-      return {std::to_string(number), number};
-    }
-    return Below(5) < 2 ? Prefixed(Grow(depth - 1)) : Joined(depth - 1);
-  }
-
- private:
-  int Below(int count) { return static_cast<int>(random_() % count); }
-
-  static std::string Within(const Term& term, int rank) {
-    return term.rank <= rank ? term.text : "(" + term.text + ")";
-  }
-
-  Term Prefixed(const Term& term) {
-    const std::string text = Within(term, kOperand);
-    const double x = term.value.Value();
-    switch (Below(5)) {
-      case 0: return {"-" + text, Real(-x)};
-      case 1: return {"ABS " + text, Real(std::abs(x))};
-      case 2: return {"INT " + text, Real(std::trunc(x))};
-      case 3: return {"COS " + text, Real(std::cos(x))};
-      default: return {"SQR ABS " + text, Real(std::sqrt(std::abs(x)))};
-    }
-  }
-
-  Term Joined(int depth) {
-    const Term x = Grow(depth);
-    const Term y = Grow(Below(depth + 1));
-    const auto join = [&](Rank rank, char sign, Real value) {
-      return Term{Within(x, rank) + sign + Within(y, rank - 1), value, rank};
-    };
-    switch (Below(y.value == 0 ? 3 : 4)) {
-      case 0: return join(kSum, '+', x.value + y.value);
-      case 1: return join(kDifference, '-', x.value - y.value);
-      case 2: return join(kProduct, '*', x.value * y.value);
-      default: return join(kQuotient, '/', x.value / y.value);
-    }
-  }
-
-  std::mt19937 random_{1982};
-};
 
 TEST_F(Evaluation, AgreesWithTheExpressionTree) {
   TreeGrower grower;
