@@ -36,6 +36,9 @@ TEST_F(Calculator, OffersEachResultAsTheStartOfTheNextLine) {
        Key::kEnter, Key::kEsc});
 
   EXPECT_EQ(Row(TestDesk::kScreen, 1), "      *** QUANTOLOGIC ***");
+  EXPECT_EQ(Row(TestDesk::kScreen, 4), "  modified for MORVIEW in 1995");
+  EXPECT_EQ(ColoursAt(TestDesk::kScreen, {3, 4}).ink, ToPcColour(Colour::kBlue, true));
+  EXPECT_EQ(ColoursOfRow(kFirstAnswerRow).ink, ToPcColour(Colour::kBlue, false));
   EXPECT_THAT(Answers(3), ElementsAre("4", "12", ""));
   EXPECT_EQ(Row(TestDesk::kInput, 4), "");
 }
