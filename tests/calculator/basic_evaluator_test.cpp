@@ -1,6 +1,7 @@
 #include "calculator/basic_evaluator.h"
 
 #include <numbers>
+#include <random>
 
 #include "calculator/expression_trees.h"
 #include "calculator/formula_cases.h"
@@ -81,6 +82,29 @@ TEST_F(Basic, AgreesWithTheExpressionTree) {
     const TreeGrower::Term term = grower.Grow(1 + round % 6);
     const std::optional<FormulaValue> value = basic.EvaluateWithKind(term.text);
     ExpectAnswer({term.text, term.value.Value()}, value, basic.FormulaError());
+  }
+}
+
+TEST_F(Basic, AnyLineGivesAValueInRangeOrAnError) {
+  // Bytes of every kind, and lines made mostly of what the keyboard offers in an expression.
+  const std::string likely = Tokenised(
+      "0123456789.,E+-*/^=<>()[];\"#$ \x18{SQR}{SIN}{TAN}{ASN}{ACS}{LN}{EXP}{INT}{ABS}{SGN}{LEN}"
+      "{VAL}{CODE}{CHR$}{VAL$}{STR$}{USR}{PEEK}{IN}{BIN}{NOT}{AND}{OR}{<=}{>=}{<>}{PI}{RND}{COPY}");
+  std::mt19937 random(255);
+  for (int round = 0; round < 20000; ++round) {
+    std::string line(1 + random() % kMaxString, ' ');
+    for (char& character : line) {
+      character = round % 4 == 0 ? static_cast<char>(random()) : likely[random() % likely.size()];
+    }
+    const std::optional<FormulaValue> value = basic.EvaluateWithKind(line);
+    const FormulaCode error = basic.FormulaError();
+    ASSERT_EQ(value.has_value(), error == kOk) << line;
+    ASSERT_NE(error, kTooLargeList) << line;
+    if (value && IsString(*value)) {
+      ASSERT_LE(LengthOf(std::get<std::string>(*value)), kMaxString) << line;
+    } else if (value) {
+      ASSERT_LE(Abs(std::get<Real>(*value)), Real(1E30)) << line;
+    }
   }
 }
 
