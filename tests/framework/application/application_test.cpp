@@ -1,5 +1,6 @@
 #include "framework/application/application.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "support/program_fixture.h"
@@ -34,6 +35,12 @@ class Frame : public ProgramTest {
     EXPECT_THAT(devices.console_text, HasSubstr("*        PROBE    V.1.0        *\n"));
     EXPECT_THAT(devices.console_text, HasSubstr("occurred:\n\n" + text + "\n\nUsage:   PROBE /X"));
     EXPECT_FALSE(devices.display_open);
+    std::istringstream box(devices.console_text);
+    for (std::string line; std::getline(box, line);) {
+      if (line.starts_with('*')) {
+        EXPECT_EQ(line.size(), 32) << line;
+      }
+    }
   }
 
   static inline std::function<bool(Program&)> run;
