@@ -79,6 +79,17 @@ TEST_F(Frame, EachFailureShowsItsBoxAndEndsWithOne) {
   ExpectFailure("Error(s) in configuration file MORVIEW.CFG!");
 }
 
+TEST_F(Frame, AStartErrorIsShownWithoutOpeningTheScreen) {
+  HostProcess process = disk.Process();
+  process.working_directory += "/gone";
+  Dos dos(process);
+  devices.graphics_error = GraphicsError{-2, "No screen"};  // What an opened screen would give.
+  EXPECT_EQ(RunApplication<Program>(dos, devices.Get()), 1);
+  EXPECT_THAT(devices.console_text,
+              HasSubstr("occurred:\n\nThe current directory does not exist!\n"));
+  EXPECT_THAT(devices.console_text, Not(HasSubstr("Graphics error")));
+}
+
 TEST_F(Frame, AFatalErrorClosesTheScreenAndSavesNothing) {
   run = [](Program& program) -> bool {
     program.config.miscellaneous.date_format = "BROKEN";
