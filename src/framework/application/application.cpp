@@ -124,7 +124,7 @@ void ApplicationObject::ShowErrorBox() {
       "*       ZX Spectrum files      *\n"
       "********************************\n\n"
       "Programming: the MORVIEW project\n"
-      "Idea:        a shoebox full of tapes\n\n"
+      "Idea:        the MORVIEW project\n\n"
       "The following error has occurred:\n\n");
   console.Write(ErrorText + "\n\nUsage:   " + UsageLine + "\n\a\a\n");
   saved_screen_.RecaptureScreen();

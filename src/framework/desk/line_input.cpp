@@ -79,7 +79,7 @@ class LineEditor {
       Redraw();
       const Key key =
           WaitForKey(terminal_, {.desk = &field_.desk, .shift_digits = options_.spectrum_keys}).key;
-      FollowShiftKeys();
+      if (key == Key::kShiftChange) FollowShiftKeys();
       if (key == Key::kEsc) return false;
       if (key != Key::kEnter) {
         HandleKey(key);
@@ -136,6 +136,7 @@ class LineEditor {
            LengthOf(Text()) + LengthOf(pending_) <= kMaxString;
   }
 
+  // Only the change itself counts: a key typed while both are still held keeps the mode.
   void FollowShiftKeys() {
     const ShiftState& shift = terminal_.keys.shift_state;
     if (shift.HasChanged(kShiftDown | kAltDown) && shift.IsDown(kShiftDown) &&

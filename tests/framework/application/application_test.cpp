@@ -1,5 +1,6 @@
 #include "framework/application/application.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "support/program_fixture.h"
@@ -34,6 +35,12 @@ class Frame : public ProgramTest {
     EXPECT_THAT(devices.console_text, HasSubstr("*        PROBE    V.1.0        *\n"));
     EXPECT_THAT(devices.console_text, HasSubstr("occurred:\n\n" + text + "\n\nUsage:   PROBE /X"));
     EXPECT_FALSE(devices.display_open);
+    std::istringstream box(devices.console_text);
+    for (std::string line; std::getline(box, line);) {
+      if (line.starts_with('*')) {
+        EXPECT_EQ(line.size(), 32) << line;
+      }
+    }
   }
 
   static inline std::function<bool(Program&)> run;
@@ -70,6 +77,17 @@ TEST_F(Frame, EachFailureShowsItsBoxAndEndsWithOne) {
 
   fault_hook = FailEvery(FileOperation::kRead, "MORVIEW.CFG");
   ExpectFailure("Error(s) in configuration file MORVIEW.CFG!");
+}
+
+TEST_F(Frame, AStartErrorIsShownWithoutOpeningTheScreen) {
+  HostProcess process = disk.Process();
+  process.working_directory += "/gone";
+  Dos dos(process);
+  devices.graphics_error = GraphicsError{-2, "No screen"};  // What an opened screen would give.
+  EXPECT_EQ(RunApplication<Program>(dos, devices.Get()), 1);
+  EXPECT_THAT(devices.console_text,
+              HasSubstr("occurred:\n\nThe current directory does not exist!\n"));
+  EXPECT_THAT(devices.console_text, Not(HasSubstr("Graphics error")));
 }
 
 TEST_F(Frame, AFatalErrorClosesTheScreenAndSavesNothing) {

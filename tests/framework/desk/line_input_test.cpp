@@ -40,6 +40,7 @@ TEST_F(LineInput, KeysGiveWhatTheirModeSays) {
       {{kTab, "qq", kTab, Alt('Z'), kTab, kTab, 'q'}, "\xB2q\xD7q_"},
       {{kTab, "33", kTab, ShiftDigit(9), kTab, Alt('0')}, "\x11\x03\x33\x12\x01\xD0_"},
       {{extend, Hold{0}, 'm', extend, Hold{0}, extend, Hold{0}, 'm'}, "\xA7m_"},
+      {{extend, Alt('J'), Alt('J'), Hold{0}, 'm'}, "\xAE-m_"},
       {{ShiftDigit(9), "aU18", ShiftDigit(1), Alt('8'), kTab, "20", "9a"},
        "\x90\xA4\x81\x80\x8E\x8F\x61_"},
   };
