@@ -59,7 +59,7 @@ class Morshell : public testing::Test, public TestDisk {
         RunChildProcess({.program = "/bin/sh",
                          .arguments = arguments,
                          .environment = {{"MOR_DRIVE_D", Path()},
-                                         {"PATH", "/usr/bin:/bin:" + Path(kDeep).string()}},
+                                         {"PATH", Path(kDeep).string() + ":/usr/bin:/bin"}},
                          .working_directory = Path(in)});
     return ReadText("output") + std::to_string(result.exit_code);
   }
@@ -117,6 +117,8 @@ TEST_F(Morshell, AColonSkipsTheTitleAndACallLeftOverIsDropped) {
 TEST_F(Morshell, AHostileFileNameReachesTheEmulatorAsOneArgument) {
   const std::string name = "-x %S; $(id) 'é'.sna";
   WriteText("games/" + name, "");
+  // Found first along PATH, so that a shell reading the name would leave its mark in the log.
+  WriteScript(std::string(kDeep) + "/id", kStandIn);
   const std::string full_name = FullFileName(dos_, "games/" + name);
   const std::string call = BuildEmulatorCommandline(
       Path("bin/fuse-sdl").string() + " %P %F",

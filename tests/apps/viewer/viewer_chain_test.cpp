@@ -101,6 +101,19 @@ TEST_F(ViewerChain, KeepsTablesApartWhosePathsGrowTooLong) {
   EXPECT_TRUE(disk.Exists(folder + "/TABLES1") && disk.Exists(folder + "/TABLES2"));
 }
 
+TEST_F(ViewerChain, TheFirstRunCataloguesInTheStartDirectoryWhereverItBrowses) {
+  ASSERT_FALSE(disk.Exists("MORVIEW.CFG"));
+  Visit({kEnter, Alt('D'), kF2, Sees("MANI~", kDatabase)}, {"/D=My Games", "/F=" + game});
+  EXPECT_THAT(disk.ReadText("MORVIEW.CFG"), HasSubstr("= \"DATABASE.TBL\"\r\n"));
+  EXPECT_FALSE(disk.Exists("My Games/DATABASE.TBL"));
+  ASSERT_TRUE(disk.Exists("DATABASE.TBL"));
+  EXPECT_EQ(disk.ReadFile("DATABASE.TBL").size(), kDatabaseRecordSize);
+
+  // The next run, now with a configuration, finds the record instead of adding another.
+  Visit({kEnter, Alt('D'), kF2}, {"/D=My Games", "/F=" + game});
+  EXPECT_EQ(disk.ReadFile("DATABASE.TBL").size(), kDatabaseRecordSize);
+}
+
 TEST_F(ViewerChain, GoesOnWhenThereIsNothingToStartAFileWith) {
   disk.WriteFile("My Games/Z.SCR", SampleScreen());
   Visit({kAltF2, IsActive("FILES"), kEnter, Hold{kAltDown}, kAltF2, Hold{0},
