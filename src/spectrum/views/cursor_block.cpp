@@ -52,8 +52,10 @@ void SetCursorParameter(TapeBlockList& list, std::uint16_t BlockParameters::*par
 
 }  // namespace
 
-void ShowCurrentBlockScreen(TapeBlockList& list, int window, PictureSize size) {
-  if (const auto screen = LoadCursorScreen(list)) ShowPicture(list.desk, window, {*screen}, size);
+bool ShowCurrentBlockScreen(TapeBlockList& list, int window, PictureSize size) {
+  const std::optional<SpectrumScreen> screen = LoadCursorScreen(list);
+  if (screen) ShowPicture(list.desk, window, {*screen}, size);
+  return screen.has_value();
 }
 
 bool DrawCurrentBlockThumbnail(TapeBlockList& list, Point corner) {

@@ -12,7 +12,8 @@
 
 namespace mor {
 
-void ShowCurrentBlockScreen(TapeBlockList& list, int window, PictureSize size);
+// False when the block makes no screen or cannot be read; then nothing is drawn.
+bool ShowCurrentBlockScreen(TapeBlockList& list, int window, PictureSize size);
 bool DrawCurrentBlockThumbnail(TapeBlockList& list, Point corner);
 void DumpCurrentBlock(TapeBlockList& list, int window, KeywordSet keywords);
 

@@ -29,6 +29,13 @@ TapeBlockList* BlocksOf(CurrentFile& file) {
   return file.open && file.open->tape_blocks ? &*file.open->tape_blocks : nullptr;
 }
 
+// A block that cannot be read leaves no other block's screen in the window.
+void ShowInWindow(CurrentFile& file, TapeBlockList& list) {
+  if (!ShowCurrentBlockScreen(list, file.screen_window, PictureSize::kWindow)) {
+    ClearPictureWindow(file);
+  }
+}
+
 bool GotoScreenBlock(TapeBlockList& list, int start, SearchStart from) {
   const std::optional<int> found = FindScreenBlock(list.blocks, start, from);
   if (found) TapeBlockGoto(list, *found);
@@ -61,7 +68,7 @@ bool TapeViewOpen(CurrentFile& file, const TapeOpening& opening) {
 
   if (!found || !opening.show) return found;
   if (opening.thumbnail_at) return DrawCurrentBlockThumbnail(*list, *opening.thumbnail_at);
-  ShowCurrentBlockScreen(*list, file.screen_window, PictureSize::kWindow);
+  ShowInWindow(file, *list);
   return true;
 }
 
@@ -90,7 +97,11 @@ bool TapeViewShowBlock(CurrentFile& file, const BlockShowing& showing) {
   if (!list || !file.visible) return false;
   const SearchStart from = showing.next ? SearchStart::kAfterBlock : SearchStart::kAtBlock;
   if (!GotoScreenBlock(*list, TapeCurrentBlock(*list), from)) return false;
-  ShowCurrentBlockScreen(*list, file.screen_window, showing.size);
+  if (showing.size == PictureSize::kWindow) {
+    ShowInWindow(file, *list);
+  } else {
+    ShowCurrentBlockScreen(*list, file.screen_window, showing.size);
+  }
   return true;
 }
 

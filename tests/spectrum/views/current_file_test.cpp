@@ -36,6 +36,50 @@ TEST_F(CurrentFileTest, ARefusedFileLeavesTheDeskAsIfNoneHadBeenOpen) {
   }
 }
 
+TEST_F(CurrentFileTest, EveryRefusalClosesTheFileAndShowsNothingOfTheLastOne) {
+  const MachineState machine = SampleMachine();
+  const Bytes z80 = Z80File(machine);
+  const Bytes v1 = Z80File(machine, {.version = 1});
+  const Bytes text = {'t', 'e', 'x', 't'};
+  const struct {
+    const char* what;
+    const char* name;
+    Bytes bytes;
+    std::optional<FileOperation> failing = std::nullopt;
+  } cases[] = {
+      {"cut in a page", "B.Z80", Resized(z80, z80.size() - 1)},
+      {"additional header of 55 bytes", "B.Z80", Patched(z80, 30, {55})},
+      {"uncompressed page", "B.Z80", Patched(z80, 86, {0xFF, 0xFF})},
+      {"version 1 cut in its end marker", "B.Z80", Resized(v1, v1.size() - 1)},
+      {"other hardware", "B.Z80", Patched(z80, 34, {3})},
+      {"bank 5 on top", "B.Z80", Z80File(machine, {.is_128k = true, .last_out_7ffd = 5})},
+      {"no signature", "B.SP", Patched(SpFile(machine), 0, {'Z'})},
+      {"older layout cut", "B.SP", Resized(OldSpFile(machine), 49183)},
+      {"cut", "B.SNA", Resized(SnaFile(machine), 49178)},
+      {"stack at 65533", "B.SNA", Patched(SnaFile(machine), 23, {0xFD, 0xFF})},
+      {"49194 bytes", "B.SEM", Resized(SemFile(machine), 49194)},
+      {"stack in the ROM", "B.PRG", Patched(PrgFile(machine), 240, {0xFF, 0x3F})},
+      {"a byte too long", "B.SCR", Resized(SampleScreen(), 6913)},
+      {"unreadable", "B.SCR", SampleScreen(), FileOperation::kRead},
+      {"unreadable", "B.TXT", text, FileOperation::kRead},
+      {"not closed", "B.TXT", text, FileOperation::kClose},
+      {"not there", "B.TXT", text, FileOperation::kOpen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+    dos.SetFaultHook({});
+    ASSERT_TRUE(Open("A.SNA", SnaFile(machine)));
+    if (c.failing) dos.SetFaultHook(FailEvery(*c.failing, c.name));
+
+    EXPECT_FALSE(Open(c.name, c.bytes));
+    EXPECT_EQ(CurrentFileEntry(file), nullptr);
+    EXPECT_FALSE(SnapshotRamBase(file));
+    EXPECT_THAT(Text(kInfos), testing::IsEmpty());
+    EXPECT_THAT(Text(kScreen), testing::IsEmpty());
+    EXPECT_FALSE(ShowsPicture(SampleScreen(), Colour::kRed));
+  }
+}
+
 TEST_F(CurrentFileTest, TheLoaderSnapshotFollowsFirstHeaderAndMachine) {
   Open("A.TAP", Tape().Block({Bytes(3)}).Code("code", Bytes(3)).Program("p", Bytes(3)).Tap());
   EXPECT_EQ(TapeLoaderSnapshot(file), "LOAD48BY.Z80");

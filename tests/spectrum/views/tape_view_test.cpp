@@ -161,6 +161,20 @@ TEST_F(TapeView, ADumpShowsNothingOfAnEarlierFileNorOfWhatLiesBehindTheBuffer) {
   EXPECT_EQ(Row(kScreen, 24).substr(0, 22), "49144 0000000000000000");
 }
 
+TEST_F(TapeView, AScreenThatCannotBeReadTakesTheLastOneAway) {
+  Open("A.TAP", game.Tap());
+  ASSERT_TRUE(ShowsPicture(SampleScreen(1)));
+  dos.SetFaultHook(FailEvery(FileOperation::kRead));
+
+  EXPECT_TRUE(TapeViewShowBlock(file, {.next = true}));
+  EXPECT_THAT(BarRows(), ElementsAre(4));
+  EXPECT_FALSE(ShowsPicture(SampleScreen(1)));
+  EXPECT_FALSE(ShowsPicture(SampleScreen(2)));
+  const Graphics shown = terminal.graphics;
+  ClearPictureWindow(file);
+  EXPECT_TRUE(std::ranges::equal(terminal.graphics.Pixels(), shown.Pixels()));
+}
+
 TEST_F(TapeView, ABlockThatCannotBeReadShowsNothing) {
   Open("A.TAP", Tape().Program("p", BasicLine(1, "x")).Code("title", SampleScreen()).Tap());
   dos.SetFaultHook(FailEvery(FileOperation::kRead));
