@@ -124,6 +124,14 @@ TEST_F(ViewerChain, ComesBackToItsFileWindowAndColumnsButOpensNothingElse) {
   Visit({Sees("MYGA~", {2, 3, 42, 1}), IsActive("FILES")});
 }
 
+TEST_F(ViewerChain, ReopensNoFileThatTheCommandLineNamesInstead) {
+  disk.WriteFile("My Games/Z.SCR", SampleScreen());
+  Visit({kEnter}, {"/F=" + game});
+  Visit({IsActive("FILES"), SeesNo("Z.SCR", kInfos)},
+        {"/F=" + disk.Path("My Games/Z.SCR").string()});
+  EXPECT_EQ(ReadDialog().loaded_file, "");
+}
+
 TEST_F(ViewerChain, ADamagedStateFileLeavesTheDefaults) {
   const std::function<void(ViewerLog&)> damages[] = {
       [](ViewerLog& log) { log.widths[DatabaseColumn::kFile] = 0; },
