@@ -146,6 +146,13 @@ TEST_F(ViewerChain, ADamagedStateFileLeavesTheDefaults) {
   }
 }
 
+TEST_F(ViewerChain, SaysWhenItCannotKeepItsStateButStillHandsOver) {
+  fault_hook = FailEvery(FileOperation::kWrite, "MORVIEW.LOG");
+  Run({kAltF3});
+  EXPECT_THAT(devices.console_text, HasSubstr("Error writing logfile!"));
+  EXPECT_EQ(ReadDialog().return_to, ProgramIndex::kMorindex);
+}
+
 TEST_F(ViewerChain, GoBackFindsTheDirectoryJustLeftAndStaysInFiles) {
   disk.MakeDirectory("TWELVE12.CHR");
   disk.WriteFile("MORVIEW.LOG", EncodeViewerLog({.active_window = 3}));
