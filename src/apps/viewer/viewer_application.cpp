@@ -63,8 +63,10 @@ void ViewerApplication::RestoreState(Viewer& viewer) {
   // The saved window and the reopening belong to this start file. Without one they are dropped, or
   // they would apply to the first start file that Go-Back sets.
   if (StartFile.empty()) LogWindow = Desk::kNoWindow;
-  viewer.ReopenLoadedFile =
-      !StartFile.empty() && !dialog.cursorfile.empty() && dialog.cursorfile == dialog.loaded_file;
+  // Only the file that was handed on is opened again, not one that "/F=" names in its place.
+  viewer.ReopenLoadedFile = !dialog.loaded_file.empty() &&
+                            dialog.cursorfile == dialog.loaded_file &&
+                            StartFile == dialog.loaded_file;
   viewer.autoscan_pending = config.miscellaneous.autoscan;
 }
 

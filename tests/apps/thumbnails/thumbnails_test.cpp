@@ -174,6 +174,14 @@ TEST_F(Thumbnails, StartsTheCursorsFileAndHandsOverItsPlace) {
     expected = {.cursorfile = "A.SNA", .directory = "D:\\G", .line_no = 1, .return_to = next};
     EXPECT_EQ(ReadDialog(), expected);
   }
+  EXPECT_EQ(Run({kEsc, 'y'}), 0);
+  expected.return_to = ProgramIndex::kDos;
+  EXPECT_EQ(ReadDialog(), expected);
+
+  Configure([](ConfigValues& config) { config.screen_saver = {"/bin/saver", 1}; });
+  EXPECT_EQ(Run({1min}), 0);
+  EXPECT_EQ(ReadDialog().call, "/bin/saver");
+  EXPECT_EQ(ReadDialog().return_to, ProgramIndex::kMorthumb);
 }
 
 }  // namespace

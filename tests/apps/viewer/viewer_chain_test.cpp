@@ -137,6 +137,14 @@ TEST_F(ViewerChain, ComesBackToItsFileWindowAndColumnsButOpensNothingElse) {
   Visit({Sees("MYGA~", {2, 3, 42, 1}), IsActive("FILES")});
 }
 
+TEST_F(ViewerChain, ReopensNoFileThatTheCommandLineNamesInstead) {
+  disk.WriteFile("My Games/Z.SCR", SampleScreen());
+  Visit({kEnter}, {"/F=" + game});
+  Visit({IsActive("FILES"), SeesNo("Z.SCR", kInfos)},
+        {"/F=" + disk.Path("My Games/Z.SCR").string()});
+  EXPECT_EQ(ReadDialog().loaded_file, "");
+}
+
 TEST_F(ViewerChain, ADamagedStateFileLeavesTheDefaults) {
   const std::function<void(ViewerLog&)> damages[] = {
       [](ViewerLog& log) { log.widths[DatabaseColumn::kFile] = 0; },
@@ -149,6 +157,13 @@ TEST_F(ViewerChain, ADamagedStateFileLeavesTheDefaults) {
     Visit({}, {"/F=" + game});
     EXPECT_EQ(disk.ReadFile("MORVIEW.LOG"), EncodeViewerLog({}));
   }
+}
+
+TEST_F(ViewerChain, SaysWhenItCannotKeepItsStateButStillHandsOver) {
+  fault_hook = FailEvery(FileOperation::kWrite, "MORVIEW.LOG");
+  Run({kAltF3});
+  EXPECT_THAT(devices.console_text, HasSubstr("Error writing logfile!"));
+  EXPECT_EQ(ReadDialog().return_to, ProgramIndex::kMorindex);
 }
 
 TEST_F(ViewerChain, GoBackFindsTheDirectoryJustLeftAndStaysInFiles) {

@@ -90,11 +90,17 @@ TEST_F(ViewerWindows, ScreenZoomsAPictureAndScrollsAText) {
   disk.WriteText("B.TXT", text);
   const auto top_is = [&](const char* start) { return Sees(start, {47, 34, 32, 1}); };
 
+  // The calculator's answers stay in SCREEN until the picture is asked for.
   Visit({kEnter,
          Alt('S'),
          'z',
          ShowsZoomed(SampleScreen(2), Colour::kWhite),
          ' ',
+         ShowsPicture(SampleScreen(2), Colour::kWhite),
+         kAltF8,
+         kEsc,
+         Sees("QUANTOLOGIC", kScreen),
+         's',
          ShowsPicture(SampleScreen(2), Colour::kWhite),
          Alt('6'),
          Alt('0'),
@@ -135,6 +141,11 @@ TEST_F(ViewerWindows, BlocksShowsListsAndAdjustsATapeAndTheCatalogueKeepsTheChoi
          'z',
          ShowsZoomed(SampleScreen(2), Colour::kWhite),
          ' ',
+         kEnd,
+         kUp,
+         kUp,
+         's',
+         ShowsPicture(SampleScreen(1), Colour::kWhite),
          Alt('B'),
          kHome,
          kDown,
@@ -179,6 +190,7 @@ TEST_F(ViewerWindows, InfosChangesSettingsWhichAreStoredBeforeTheNextFile) {
       EXPECT_EQ(GetOption({.header = StoredRecord(1).settings}, Option::kListingPaper), paper);
     };
   };
+  // The second file starts with the settings cursor, which scrolls only at the window's edges.
   Visit({kEnter,
          Alt('D'),
          kF2,
@@ -198,7 +210,20 @@ TEST_F(ViewerWindows, InfosChangesSettingsWhichAreStoredBeforeTheNextFile) {
          Alt('0'),
          paper_is(1),
          kEnd,
-         SeesNo("blue (1)", kInfos)});
+         SeesNo("blue (1)", kInfos),
+         kHome,
+         Burst{{kDown, kDown, kDown, kDown, kDown, kDown}},
+         Sees("File:", kInfos),
+         kDown,
+         SeesNo("File:", kInfos),
+         Burst{{kUp, kUp, kUp, kUp, kUp, kUp}},
+         SeesNo("File:", kInfos),
+         kUp,
+         Sees("File:", kInfos),
+         kPageDown,
+         SeesNo("File:", kInfos),
+         kPageUp,
+         Sees("File:", kInfos)});
 }
 
 TEST_F(ViewerWindows, TheCalculatorWorksFromAnyWindow) {
