@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,29 @@ constexpr std::size_t kComparedAtOnce = 256 * kDatabaseRecordSize;
 // Right-aligned in this many characters, the texts of any two numbers compare by value.
 constexpr int kNumberWidth = 11;
 
-using Keys = std::vector<std::string>;
+// The keys of all records in one block: a sort that compares them leaps about in far less memory
+// than it would among strings of their own.
+class Keys {
+ public:
+  explicit Keys(std::size_t count) { ends_.reserve(count); }
+
+  void Add(std::string_view key) {
+    texts_ += key;
+    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+  }
+
+  std::size_t size() const { return ends_.size(); }
+
+  std::string_view operator[](std::size_t place) const {
+    const std::uint32_t start = place == 0 ? 0 : ends_[place - 1];
+    return std::string_view(texts_).substr(start, ends_[place] - start);
+  }
+
+ private:
+  std::string texts_;
+  std::vector<std::uint32_t> ends_;
+};
+
 // For each place in the sorted table, from 0, the place that its record comes from.
 using Sources = std::vector<std::uint32_t>;
 
@@ -39,15 +62,15 @@ std::optional<Keys> SortKeys(ByteView table, const ColumnSource& source) {
   // The width matters only to numbers and to directories, which must not be shortened.
   const int width = source.column == DatabaseColumn::kDirectory ? kMaxColumnLine : kNumberWidth;
   Keys keys(count);
-  for (int place = 0; place < std::ssize(keys); ++place) {
+  for (std::size_t place = 0; place < count; ++place) {
     const DatabaseRecord record = record_at(place);
-    if (!IsUsed(record)) continue;
-    keys[place] = FormatDatabaseCell({.column = source.column,
-                                      .width = width,
-                                      .record_number = place + 1,
-                                      .record = record,
-                                      .link_name = (*link_names)[place]},
-                                     source.config);
+    keys.Add(!IsUsed(record) ? std::string()
+                             : FormatDatabaseCell({.column = source.column,
+                                                   .width = width,
+                                                   .record_number = static_cast<int>(place) + 1,
+                                                   .record = record,
+                                                   .link_name = (*link_names)[place]},
+                                                  source.config));
   }
   return keys;
 }
