@@ -25,6 +25,22 @@ bool StillHasItsRecord(MainTable& table, const FileEntry& entry) {
   return record && record->identity == entry.identity;
 }
 
+// The entry's record, looked up unless that has been done. A record that another program has
+// since freed, reused or moved is not the entry's any more, and the entry is looked up anew.
+std::optional<DatabaseRecord> RecordOf(MainTable& table, FileEntry& entry) {
+  if (IsCatalogued(entry)) {
+    std::optional<DatabaseRecord> record = table.ReadRecord(entry.record_number);
+    if (record ? record->identity == entry.identity : table.HasRecord(entry.record_number)) {
+      return record;  // Its own, or one that cannot be read just now.
+    }
+    entry.record_number = kNotLookedUp;
+  }
+  FileEntry* const wanted = &entry;
+  if (entry.record_number == kNotLookedUp) SettleRecordNumbers(table, {&wanted, 1});
+  if (!IsCatalogued(entry)) return std::nullopt;
+  return table.ReadRecord(entry.record_number);
+}
+
 std::string NameOf(const DatabaseWindow& database, const DatabaseRecord& record, LinkKind kind) {
   LinkTable* const table = database.link_tables[kind];
   return table ? table->LinkName(record.links[kind]) : "";
@@ -62,11 +78,8 @@ FileDatabaseInfo LookUpFileEntry(DatabaseWindow& database, FileEntry* entry, Opt
   if (!database.table.IsOpen()) return {};
   if (options.reset_options) option_set = {};
   if (!entry) return {};
-  if (entry->record_number == kNotLookedUp) SettleRecordNumbers(database.table, {&entry, 1});
-  if (!IsCatalogued(*entry)) return {};
-
-  const std::optional<DatabaseRecord> record = database.table.ReadRecord(entry->record_number);
-  if (!record) return {.catalogued = true};
+  const std::optional<DatabaseRecord> record = RecordOf(database.table, *entry);
+  if (!record) return {.catalogued = IsCatalogued(*entry)};
   SetOptionSet(option_set, record->settings, NameOf(database, *record, LinkKind::kSpecial));
   return {.catalogued = true,
           .picture_shown = ShowRecordPicture(database, *record, options.thumbnail),

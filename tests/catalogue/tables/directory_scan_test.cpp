@@ -81,5 +81,37 @@ TEST_F(DirectoryScan, SortsParentFilesDirectoriesAndDrives) {
   EXPECT_EQ(sorted(true), ".. A-1.SCR B.SNA A.SP A.Z80 ART ZOO C: D: ");
 }
 
+// A directory is often listed in order already, or in the reverse order, and a large one must still
+// be sorted to its end.
+TEST(SortFileEntries, FinishesALargeDirectoryInAnyOrder) {
+  constexpr int kFiles = 5000;
+  const auto file_name = [](int number) {
+    std::string digits = std::to_string(number);
+    return 'G' + std::string(5 - digits.size(), '0') + digits + ".Z80";
+  };
+  std::vector<std::string> expected{".."};
+  for (int number = 0; number < kFiles; ++number) expected.push_back(file_name(number));
+  expected.insert(expected.end(), {"GAMES", "C:"});
+
+  for (const bool reversed : {false, true}) {
+    FileEntries entries;
+    const auto add = [&](std::string name, std::int32_t size) {
+      entries.push_back(
+          std::make_shared<FileEntry>(FileEntry{{.name = std::move(name), .size = size}}));
+    };
+    add("C:", kDriveSize);
+    for (int number = 0; number < kFiles; ++number) {
+      add(file_name(reversed ? kFiles - 1 - number : number), 49179);
+    }
+    add("GAMES", kSubdirectorySize);
+    add("..", kParentDirectorySize);
+
+    SortFileEntries(entries, /*by_extensions=*/false);
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry->identity.name);
+    EXPECT_EQ(names, expected) << (reversed ? "reversed" : "in order");
+  }
+}
+
 }  // namespace
 }  // namespace mor

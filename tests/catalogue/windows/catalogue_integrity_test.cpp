@@ -149,6 +149,10 @@ TEST_F(Integrity, AFailureAtAnyPointLosesNothing) {
        [&] {
          Press(Key::kF4, {Key::kUp, Key::kEnter});
        }},
+      {"rename",
+       [&] {
+         Press(Key::kF4, {Key::kAltF2, "x", Key::kEnter, Key::kEsc});
+       }},
       {"remark", [&] { Type(kRemark, "New"); }},
       {"directory", [&] { SetDirectoryLink(*database); }},
       {"delete", [&] { Press(Key::kDelete, {'y'}); }},

@@ -38,6 +38,26 @@ TEST_F(DatabaseFiles, AKnownFileBringsItsSettingsNameAndPicture) {
   EXPECT_EQ(options.header, OptionSetHeader{});
 }
 
+TEST_F(DatabaseFiles, FindsAFileAnewWhoseRecordAnotherProgramHasMovedOrFreed) {
+  lines[0].settings = {0, 5};
+  Open(FilesOf({lines[2], lines[1], lines[0]}));  // As another program sorts it.
+  FileEntry moved{.identity = SampleIdentity(1), .record_number = 1};
+  const FileDatabaseInfo info = ShowFileDatabaseInfo(*database, &moved, options);
+  EXPECT_EQ(moved.record_number, 3);
+  EXPECT_EQ(info.prog_name, "Game 1");
+  EXPECT_EQ(options.header, lines[0].settings);
+  EXPECT_EQ(CurrentRecordNumber(*database), 3);
+
+  options.modified = true;
+  for (const int gone : {2, 4}) {  // Reused, and past the end.
+    FileEntry entry{.identity = SampleIdentity(9), .record_number = gone};
+    EXPECT_FALSE(ShowFileDatabaseInfo(*database, &entry, options).catalogued);
+    EXPECT_EQ(entry.record_number, kNotCatalogued);
+  }
+  EXPECT_TRUE(options.modified);
+  EXPECT_EQ(CurrentRecordNumber(*database), 3);
+}
+
 TEST_F(DatabaseFiles, AThumbnailNeedsNoWindowAndALostPictureIsNotClaimed) {
   TableFiles files = FilesOf(lines);
   files["PICTURES.TBL"].resize(64 + 6912);
