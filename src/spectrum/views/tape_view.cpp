@@ -30,8 +30,8 @@ TapeBlockList* BlocksOf(CurrentFile& file) {
 }
 
 // A block that cannot be read leaves no other block's screen in the window.
-void ShowInWindow(CurrentFile& file, TapeBlockList& list) {
-  if (!ShowCurrentBlockScreen(list, file.screen_window, PictureSize::kWindow)) {
+void ShowBlockScreen(CurrentFile& file, TapeBlockList& list, PictureSize size) {
+  if (!ShowCurrentBlockScreen(list, file.screen_window, size) && size == PictureSize::kWindow) {
     ClearPictureWindow(file);
   }
 }
@@ -68,7 +68,7 @@ bool TapeViewOpen(CurrentFile& file, const TapeOpening& opening) {
 
   if (!found || !opening.show) return found;
   if (opening.thumbnail_at) return DrawCurrentBlockThumbnail(*list, *opening.thumbnail_at);
-  ShowInWindow(file, *list);
+  ShowBlockScreen(file, *list, PictureSize::kWindow);
   return true;
 }
 
@@ -97,11 +97,7 @@ bool TapeViewShowBlock(CurrentFile& file, const BlockShowing& showing) {
   if (!list || !file.visible) return false;
   const SearchStart from = showing.next ? SearchStart::kAfterBlock : SearchStart::kAtBlock;
   if (!GotoScreenBlock(*list, TapeCurrentBlock(*list), from)) return false;
-  if (showing.size == PictureSize::kWindow) {
-    ShowInWindow(file, *list);
-  } else {
-    ShowCurrentBlockScreen(*list, file.screen_window, showing.size);
-  }
+  ShowBlockScreen(file, *list, showing.size);
   return true;
 }
 
